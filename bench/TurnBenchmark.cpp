@@ -1,0 +1,39 @@
+// One whole turn in virtual time: the bounce, the roll, both pads, the kick and the flight to rest.
+
+#include "core/SeededRandom.h"
+#include "core/VirtualScheduler.h"
+#include "match/Match.h"
+#include "match/RecordingView.h"
+#include "setup/NewMatchReset.h"
+
+#include <benchmark/benchmark.h>
+
+namespace zorbel {
+namespace {
+
+void wholeTurn(benchmark::State& benchState)
+{
+    VirtualScheduler scheduler;
+    SeededRandom random(1, SeededRandom::Reseeding::Never);
+    RecordingView view;
+    Match match(scheduler, random, view);
+    match.startUp();
+    const NewMatchChoices choices {
+        .players = 2, .name1 = "Ann", .name2 = "Bob", .minutes = 4, .timerOn = true
+    };
+    for (auto _ : benchState) {
+        match.startNewMatch(choices);
+        match.click(Control::bounce);
+        match.click(Control::roll);
+        match.click(Control::right1);
+        match.click(Control::up2);
+        match.click(Control::kick);
+        // Twelve steps at most, and the free-kick pause if the umpire is called.
+        scheduler.advance(4000);
+        benchmark::DoNotOptimize(match.state().ball);
+    }
+}
+BENCHMARK(wholeTurn);
+
+} // namespace
+} // namespace zorbel

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Zorbel and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+cmake --preset default
+cmake --build --preset default
+# The game window is still to come; until then the headless runner plays one turn.
+./build/src/zorbel-headless examples/one-turn.zs

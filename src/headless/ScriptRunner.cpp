@@ -1,0 +1,237 @@
+#include "headless/ScriptRunner.h"
+
+#include "headless/MatchFields.h"
+#include "headless/ScriptLine.h"
+#include "setup/NewMatchReset.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <istream>
+#include <ostream>
+#include <stdexcept>
+
+namespace zorbel {
+
+namespace {
+// A line the runner cannot carry out: a bad command, a bad argument or a failed expectation.
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Every player counts as a Beginner until profiles hold ranks: ten seconds a turn.
+constexpr int beginnerSecondsPerTurn = 10;
+
+int parseNumber(const std::string& text)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        throw ScriptError("'" + text + "' is not a number");
+    return value;
+}
+
+void requireArguments(const std::vector<std::string>& words, std::size_t count, const char* usage)
+{
+    if (words.size() != count + 1)
+        throw ScriptError(std::string("usage: ") + usage);
+}
+
+bool isClickable(Control control)
+{
+    using enum Control;
+    return control == roll || control == swap || control == kick || control == bounce
+        || std::ranges::find(padArrows, control) != std::end(padArrows);
+}
+
+std::string flag(bool value)
+{
+    return value ? "1" : "0";
+}
+} // namespace
+
+ScriptRunner::ScriptRunner(const Options& options, std::ostream& out)
+    : m_out(out)
+    , m_fallbackRandom(options.seed, SeededRandom::Reseeding::Never)
+    , m_random(m_fallbackRandom)
+    , m_saveFolder(options.programFolder)
+    , m_today(options.today)
+    , m_match(m_scheduler, m_random, m_view)
+{
+    m_match.startUp();
+}
+
+int ScriptRunner::run(std::istream& script, std::ostream& err)
+{
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
+        try {
+            const auto words = splitScriptLine(line);
+            if (!words)
+                throw ScriptError("a double quote is not closed");
+            if (!words->empty())
+                execute(*words);
+        } catch (
+            const std::runtime_error& error) { // a script's fault, or a scripted draw out of range
+            err << "line " << number << ": " << error.what() << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void ScriptRunner::execute(const std::vector<std::string>& words)
+{
+    const std::string& command = words.front();
+    if (command == "new") {
+        newMatch(words);
+    } else if (command == "rng") {
+        if (words.size() < 2)
+            throw ScriptError("usage: rng V1 V2 ...");
+        for (std::size_t i = 1; i < words.size(); ++i)
+            m_random.queue(parseNumber(words[i]));
+    } else if (command == "click") {
+        requireArguments(words, 1, "click CONTROL");
+        click(words[1]);
+    } else if (command == "wait") {
+        requireArguments(words, 1, "wait MS");
+        const int duration = parseNumber(words[1]);
+        if (duration < 0)
+            throw ScriptError("cannot wait a negative time");
+        m_scheduler.advance(duration);
+    } else if (command == "set") {
+        requireArguments(words, 2, "set NAME VALUE");
+        set(words[1], parseNumber(words[2]));
+    } else if (command == "expect") {
+        requireArguments(words, 2, "expect NAME VALUE");
+        expect(words[1], words[2]);
+    } else if (command == "state") {
+        requireArguments(words, 0, "state");
+        for (const auto& [name, value] : stateLines())
+            m_out << name << '=' << value << '\n';
+    } else if (command == "file") {
+        requireArguments(words, 1, "file PATH");
+        printFile(words[1]);
+    } else {
+        throw ScriptError("unknown command '" + command + "'");
+    }
+}
+
+void ScriptRunner::newMatch(const std::vector<std::string>& words)
+{
+    requireArguments(words, 5, "new P NAME1 NAME2 MINUTES TIMER");
+    NewMatchChoices choices;
+    choices.players = parseNumber(words[1]);
+    if (choices.players != 1 && choices.players != 2)
+        throw ScriptError("players must be 1 or 2");
+    choices.name1 = words[2];
+    choices.name2 = words[3];
+    choices.minutes = parseNumber(words[4]);
+    if (choices.minutes < 1 || choices.minutes > 4)
+        throw ScriptError("minutes must be 1 to 4");
+    if (words[5] != "on" && words[5] != "off")
+        throw ScriptError("the timer must be on or off");
+    choices.timerOn = words[5] == "on";
+    choices.secondsPerTurn = beginnerSecondsPerTurn;
+    m_match.startNewMatch(choices);
+}
+
+void ScriptRunner::click(const std::string& name)
+{
+    const auto control = controlByName(name);
+    if (!control || !isClickable(*control))
+        throw ScriptError("cannot click '" + name + "'");
+    // As on the board, a disabled or hidden control takes no click.
+    const RecordingView::ControlState& shown = m_view.control(*control);
+    if (shown.enabled && shown.visible)
+        m_match.click(*control);
+}
+
+void ScriptRunner::set(const std::string& name, int value)
+{
+    MatchContext& match = m_match.context();
+    if (const MatchField* field = matchFieldByName(name)) {
+        if (!field->set(match.state, value))
+            throw ScriptError(name + " takes a direction code 0 to 4");
+    } else if (const auto label = controlByName(name); label && isCounter(*label)) {
+        match.setCounter(*label, value);
+    } else if (name == "ball.x") {
+        match.placeBall({ value, match.state.ball.y });
+    } else if (name == "ball.y") {
+        match.placeBall({ match.state.ball.x, value });
+    } else {
+        throw ScriptError("cannot set '" + name + "'");
+    }
+}
+
+void ScriptRunner::expect(const std::string& name, const std::string& value) const
+{
+    const auto lines = stateLines();
+    const auto found = std::ranges::find(lines, name, &std::pair<std::string, std::string>::first);
+    if (found == lines.end())
+        throw ScriptError("unknown name '" + name + "'");
+    if (found->second != value)
+        throw ScriptError("expected " + name + "=" + value + ", found " + found->second);
+}
+
+void ScriptRunner::printFile(const std::string& relative) const
+{
+    const auto path = m_saveFolder.file(relative);
+    if (!path)
+        throw ScriptError("'" + relative + "' is outside the save folder");
+    std::ifstream file(*path, std::ios::binary);
+    if (!file)
+        throw ScriptError("no file Save/" + relative);
+    std::string line;
+    while (std::getline(file, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        m_out << line << '\n';
+    }
+}
+
+std::vector<std::pair<std::string, std::string>> ScriptRunner::stateLines() const
+{
+    std::vector<std::pair<std::string, std::string>> lines;
+    auto add = [&lines](std::string name, std::string value) {
+        lines.emplace_back(std::move(name), std::move(value));
+    };
+
+    const MatchState& state = m_match.state();
+    for (const MatchField& field : matchFields())
+        add(std::string(field.name), std::to_string(field.get(state)));
+    add("ball.x", std::to_string(state.ball.x));
+    add("ball.y", std::to_string(state.ball.y));
+
+    // Labels run from the possession arrow to the end of the scoreboard.
+    for (int i = static_cast<int>(Control::arrow); i < controlCount; ++i) {
+        const auto label = static_cast<Control>(i);
+        add(std::string(controlName(label)), m_view.control(label).text);
+    }
+    for (int i = 0; i < controlCount; ++i) {
+        const auto control = static_cast<Control>(i);
+        const std::string name(controlName(control));
+        const RecordingView::ControlState& shown = m_view.control(control);
+        add(name + ".visible", flag(shown.visible));
+        add(name + ".enabled", flag(shown.enabled));
+        add(name + ".x", std::to_string(shown.x));
+        add(name + ".y", std::to_string(shown.y));
+    }
+
+    const MatchTimers& timers = m_match.timers();
+    for (const Timer* timer :
+        { &timers.swatch, &timers.swatch1, &timers.swatch2, &timers.swatch3, &timers.swatch5 }) {
+        add(timer->name() + ".running", flag(timer->running()));
+        add(timer->name() + ".interval", std::to_string(timer->interval()));
+    }
+    for (Notice notice : allNotices)
+        add(std::string(noticeName(notice)) + ".open", flag(m_view.isOpen(notice)));
+
+    add("sound.last", m_view.lastSound());
+    add("sound.count", std::to_string(m_view.soundCount()));
+    add("now", std::to_string(m_scheduler.now()));
+    return lines;
+}
+
+} // namespace zorbel

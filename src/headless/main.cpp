@@ -1,0 +1,107 @@
+// zorbel-headless: plays a script against the match in virtual time, for tests and bug reports.
+
+#include "headless/ScriptRunner.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view usage
+    = "usage: zorbel-headless [--save DIR] [--seed N] [--today TEXT] SCRIPT\n";
+
+// A fresh program folder under the system's temporary folder, removed when the run ends.
+class TemporaryFolder {
+public:
+    TemporaryFolder()
+    {
+        std::string pattern
+            = (std::filesystem::temp_directory_path() / "zorbel-headless-XXXXXX").string();
+        if (::mkdtemp(pattern.data()))
+            m_path = pattern;
+    }
+    ~TemporaryFolder()
+    {
+        std::error_code ignored;
+        if (!m_path.empty())
+            std::filesystem::remove_all(m_path, ignored);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+std::optional<std::uint64_t> parseSeed(std::string_view text)
+{
+    std::uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return seed;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    zorbel::ScriptRunner::Options options;
+    std::optional<std::string> saveFolder;
+    std::optional<std::string> scriptPath;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (argument == "--save" && hasValue) {
+            saveFolder = argv[++i];
+        } else if (argument == "--seed" && hasValue) {
+            const auto seed = parseSeed(argv[++i]);
+            if (!seed) {
+                std::cerr << "--seed takes a whole number\n" << usage;
+                return 1;
+            }
+            options.seed = *seed;
+        } else if (argument == "--today" && hasValue) {
+            options.today = argv[++i];
+        } else if (!scriptPath && (argument == "-" || !argument.starts_with("--"))) {
+            scriptPath = argument;
+        } else {
+            std::cerr << usage;
+            return 1;
+        }
+    }
+    if (!scriptPath) {
+        std::cerr << usage;
+        return 1;
+    }
+
+    std::optional<TemporaryFolder> temporary;
+    if (saveFolder) {
+        options.programFolder = *saveFolder;
+    } else {
+        temporary.emplace();
+        if (temporary->path().empty()) {
+            std::cerr << "cannot make a temporary folder\n";
+            return 1;
+        }
+        options.programFolder = temporary->path();
+    }
+
+    zorbel::ScriptRunner runner(options, std::cout);
+    if (*scriptPath == "-")
+        return runner.run(std::cin, std::cerr);
+    std::ifstream script(*scriptPath);
+    if (!script) {
+        std::cerr << "cannot read " << *scriptPath << '\n';
+        return 1;
+    }
+    return runner.run(script, std::cerr);
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "match/Control.h"
+
+#include <optional>
+
+namespace zorbel {
+
+// A position on the board: the top-left corner of the ball picture, in twips.
+struct Square {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const Square&, const Square&) = default;
+};
+
+// Direction codes of the pads and the kick's two legs.
+enum class Direction { none = 0, up = 1, down = 2, left = 3, right = 4 };
+
+enum class SquareKind { plain, light, outsideDark, middleDark };
+
+// The six squares beyond the ends where a kick scores.
+enum class ScoringSquare { leftGoal, leftBehind, rightGoal, rightBehind };
+
+enum class BoundaryKind {
+    topWall,
+    bottomWall,
+    topLeftEdge,
+    bottomLeftEdge,
+    topRightEdge,
+    bottomRightEdge
+};
+
+namespace board {
+// One step of the ball, horizontally or vertically.
+inline constexpr int stepTwips = 405;
+inline constexpr Square centre { 4610, 3850 };
+inline constexpr Square leftKickIn { 965, 3850 };
+inline constexpr Square rightKickIn { 8255, 3850 };
+// The row of the goals, the two middle dark squares and the centre.
+inline constexpr int middleRow = 3850;
+} // namespace board
+
+// The square `steps` steps away in the direction, in a straight line (no boundary).
+Square stepped(Square from, Direction direction, int steps = 1);
+
+// Up and down, or left and right, in either order.
+bool opposite(Direction first, Direction second);
+
+// One of the 169 squares of the ground.
+bool isPlayingSquare(Square square);
+
+// The kind of a playing square; plain for any other position.
+SquareKind squareKind(Square square);
+
+std::optional<ScoringSquare> scoringSquareAt(Square square);
+
+std::optional<BoundaryKind> boundaryAt(Square square);
+
+// The picture that shows the ball standing on the boundary.
+Control boundaryPicture(BoundaryKind boundary);
+
+// Where the ball turns on meeting an edge: the two incoming directions, in the order they are
+// tested, each with its outgoing direction. Walls turn everything and have no such pairs.
+struct EdgeTurn {
+    Direction incoming;
+    Direction outgoing;
+};
+struct EdgeTurns {
+    EdgeTurn first;
+    EdgeTurn second;
+};
+std::optional<EdgeTurns> edgeTurns(BoundaryKind boundary);
+
+} // namespace zorbel

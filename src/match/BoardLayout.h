@@ -1,0 +1,22 @@
+#pragma once
+
+#include "match/Control.h"
+
+#include <string_view>
+
+namespace zorbel {
+
+// How a control of the board is designed: where it stands (twips), its size, its first text and
+// whether it shows. Both the window and the recording view start from this.
+struct ControlDesign {
+    int x;
+    int y;
+    int width;
+    int height;
+    std::string_view text;
+    bool visible;
+};
+
+const ControlDesign& designOf(Control control);
+
+} // namespace zorbel

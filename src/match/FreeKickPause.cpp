@@ -1,0 +1,61 @@
+#include "match/FreeKickPause.h"
+
+#include "match/MatchContext.h"
+
+namespace zorbel::freeKickPause {
+
+namespace {
+// The timer's interval tells which phase of the pause has just ended.
+constexpr Millis justLanded = 1;
+constexpr Millis noticeShown = 1500;
+constexpr Millis computerWaited = 500;
+
+bool computerToPlay(const MatchState& s)
+{
+    return s.player == 2 && s.play3 == 1;
+}
+
+void resumeAndFinish(MatchContext& match)
+{
+    const MatchState& s = match.state;
+    if (s.player == 1) {
+        match.enable(Control::roll);
+    } else if (s.play3 == 2) {
+        match.enable(Control::roll);
+        match.timers.swatch3.stop();
+    } else if (s.play3 == 1) {
+        match.timers.swatch3.start();
+    }
+    match.timers.swatch5.setInterval(1);
+    match.timers.swatch5.stop();
+}
+} // namespace
+
+void tick(MatchContext& match)
+{
+    Timer& pause = match.timers.swatch5;
+    match.disable(Control::roll);
+    match.timers.swatch.stop();
+    match.timers.swatch3.stop();
+
+    switch (pause.interval()) {
+    case justLanded:
+        pause.setInterval(noticeShown);
+        break;
+    case noticeShown:
+        match.view.closeNotice(Notice::Form3);
+        match.view.closeNotice(Notice::Form4);
+        if (computerToPlay(match.state))
+            pause.setInterval(computerWaited);
+        else
+            resumeAndFinish(match);
+        break;
+    case computerWaited:
+        resumeAndFinish(match);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace zorbel::freeKickPause

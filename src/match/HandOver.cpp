@@ -1,0 +1,58 @@
+#include "match/HandOver.h"
+
+#include "match/MatchContext.h"
+
+namespace zorbel {
+
+namespace {
+void pointArrow(MatchContext& match, const char* text, int offsetX)
+{
+    match.view.setText(Control::arrow, text);
+    match.moveTo(Control::arrow, { match.state.ball.x + offsetX, match.state.ball.y + 30 });
+    match.show(Control::arrow);
+}
+
+void giveBallToPlayer1(MatchContext& match)
+{
+    pointArrow(match, "<", -260);
+    match.enable(Control::roll);
+}
+
+void giveBallToPlayer2(MatchContext& match)
+{
+    resetComputerTurn(match);
+    if (match.state.play3 == 2) {
+        match.enable(Control::roll);
+        match.timers.swatch3.stop();
+    } else if (match.state.play3 == 1) {
+        match.timers.swatch3.setInterval(1000);
+        match.timers.swatch3.start();
+        match.disable(Control::roll);
+    }
+    match.disable(Control::kick);
+    match.disable(Control::swap);
+    pointArrow(match, ">", 385);
+}
+} // namespace
+
+void resetComputerTurn(MatchContext& match)
+{
+    MatchState& s = match.state;
+    s.delay1 = 0;
+    s.check = 1;
+    s.Check1 = 1;
+    s.Check2 = 0;
+    s.check3 = 1;
+    s.ballx = s.ball.x;
+    s.bally = s.ball.y;
+}
+
+void giveBallTo(MatchContext& match, int player)
+{
+    if (player == 1)
+        giveBallToPlayer1(match);
+    else
+        giveBallToPlayer2(match);
+}
+
+} // namespace zorbel

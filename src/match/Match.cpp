@@ -1,0 +1,53 @@
+#include "match/Match.h"
+
+#include "flow/IdleState.h"
+#include "match/CentreBounce.h"
+#include "match/Flight.h"
+#include "match/FreeKickPause.h"
+#include "match/Turn.h"
+#include "setup/NewMatchReset.h"
+
+#include <algorithm>
+
+namespace zorbel {
+
+Match::Match(Scheduler& scheduler, RandomSource& random, MatchView& view)
+    : m_context(scheduler, random, view)
+{
+    m_context.timers.swatch1.onTick([this] { flight::tick(m_context); });
+    m_context.timers.swatch5.onTick([this] { freeKickPause::tick(m_context); });
+}
+
+void Match::startUp()
+{
+    enterIdleState(m_context);
+}
+
+void Match::startNewMatch(const NewMatchChoices& choices)
+{
+    resetForNewMatch(m_context, choices);
+}
+
+void Match::click(Control control)
+{
+    switch (control) {
+    case Control::roll:
+        turn::roll(m_context);
+        break;
+    case Control::swap:
+        turn::swap(m_context);
+        break;
+    case Control::kick:
+        turn::kick(m_context);
+        break;
+    case Control::bounce:
+        centreBounce::bounce(m_context);
+        break;
+    default:
+        if (std::ranges::find(padArrows, control) != std::end(padArrows))
+            turn::aim(m_context, control);
+        break;
+    }
+}
+
+} // namespace zorbel

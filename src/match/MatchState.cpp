@@ -1,0 +1,23 @@
+#include "match/MatchState.h"
+
+namespace zorbel {
+
+bool isCounter(Control label)
+{
+    using enum Control;
+    switch (label) {
+    case die1:
+    case die2:
+    case min:
+    case sec2:
+    case sec1:
+    case w1:
+    case w2:
+        return true;
+    default:
+        // The scoreboard runs in one block from g1 to t2c.
+        return label >= g1 && label <= t2c;
+    }
+}
+
+} // namespace zorbel

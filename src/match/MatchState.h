@@ -1,0 +1,63 @@
+#pragma once
+
+#include "match/Board.h"
+#include "match/Control.h"
+
+#include <array>
+
+namespace zorbel {
+
+// Labels whose text is a whole number that the rules count with: dice, clock, stopwatches, scores,
+// Stats and the frozen quarter rows.
+bool isCounter(Control label);
+
+// The match in progress: the main window's fields, named as the game names them.
+struct MatchState {
+    Square ball = board::centre; // the ball position of record, where `ball1` stands
+    int player = 0; // in possession: 1 attacks the left goal, 2 the right
+    int die3 = 0; // steps left in the first leg
+    int die4 = 0; // steps left in the second leg
+    int die6 = 0; // the second die at the roll or the last swap: die4 == die6 until the second leg
+                  // begins
+    Direction dir1 = Direction::none; // direction of the first leg
+    Direction dir2 = Direction::none; // direction of the second leg
+    int clicks1 = 0; // clicks on pad 1 since the roll
+    int clicks2 = 0; // clicks on pad 2 since the roll
+    int c = 0; // reverse-kick test: 2 pending, 1 reversing without a light turn point, 0 settled
+    int d = 0; // landing code: 0 none, 1 moved, 100 goal, 200 left behind, 300 right behind
+    int e = 1; // step of the score celebration, 1 to 12
+    int delay = 0; // flight tick counter: a step is made on each tick that brings it to 2
+    int diea = 0; // turn point of a reversing kick, x
+    int dieb = 0; // turn point of a reversing kick, y
+    int start1 = 0; // 1 from a centre bounce until the next roll
+    int off = 0; // seconds of the quarter gone on the game clock
+    int off1 = 0; // seconds in a quarter
+    int mina = 0; // minutes per quarter, 1 to 4 (0 before the first match)
+    int quarter = 1; // quarter in play, 5 once the match is over
+    int clock = 0; // seconds per turn for the stopwatches, 0 with the timer off
+    int timeout = 0; // turn timer: 0 off, 1 counting, 2 held while the ball flies
+
+    // The computer opponent's working state.
+    int delay1 = 0; // think time in ms
+    int ballx = 0; // projected landing of the candidate kick
+    int bally = 0;
+    int check = 1; // candidate within the target, 1 to 32
+    int Check1 = 1; // target, 1 to 16
+    int Check2 = 0; // state of the computer's turn
+    int check3 = 0; // 1 while the dice are still to be thrown
+
+    // The centre bounce's working values.
+    int stat1 = 0;
+    int stat2 = 0;
+    int draw1 = 0;
+    int draw2 = 0;
+
+    int tl3 = 0; // player 1's final points
+    int tl4 = 0; // player 2's final points
+    int play3 = 0; // 1: one human against the computer, 2: two humans
+
+    // The value behind every counter label (zero for any other control).
+    std::array<int, controlCount> counters {};
+};
+
+} // namespace zorbel

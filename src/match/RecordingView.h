@@ -1,0 +1,49 @@
+#pragma once
+
+#include "match/MatchView.h"
+
+#include <array>
+#include <string>
+
+namespace zorbel {
+
+// A board without a window: keeps what the match last showed on every control, the open notices
+// and the sounds started, for tests and the headless runner.
+class RecordingView final : public MatchView {
+public:
+    struct ControlState {
+        std::string text;
+        bool visible;
+        bool enabled;
+        int x;
+        int y;
+    };
+
+    RecordingView();
+
+    void setText(Control label, std::string_view text) override { at(label).text = text; }
+    void setVisible(Control control, bool visible) override { at(control).visible = visible; }
+    void setEnabled(Control control, bool enabled) override { at(control).enabled = enabled; }
+    void move(Control control, int x, int y) override;
+    void showNotice(Notice notice) override { m_open[static_cast<int>(notice)] = true; }
+    void closeNotice(Notice notice) override { m_open[static_cast<int>(notice)] = false; }
+    void playSound(std::string_view resource) override;
+
+    const ControlState& control(Control control) const
+    {
+        return m_controls[static_cast<int>(control)];
+    }
+    bool isOpen(Notice notice) const { return m_open[static_cast<int>(notice)]; }
+    const std::string& lastSound() const { return m_lastSound; }
+    int soundCount() const { return m_soundCount; }
+
+private:
+    ControlState& at(Control control) { return m_controls[static_cast<int>(control)]; }
+
+    std::array<ControlState, controlCount> m_controls;
+    std::array<bool, allNotices.size()> m_open {};
+    std::string m_lastSound;
+    int m_soundCount = 0;
+};
+
+} // namespace zorbel

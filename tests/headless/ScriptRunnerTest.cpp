@@ -1,0 +1,156 @@
+// Guards the headless runner's script language: every command, the state listing, and a clear
+// "line N: message" with status 1 for every kind of bad line.
+
+#include "headless/ScriptRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace zorbel {
+namespace {
+
+struct ScriptResult {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+ScriptResult runScript(
+    const std::string& script, const std::filesystem::path& programFolder = "/nonexistent")
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    ScriptRunner runner({ programFolder, 1, "13/12/2026" }, out);
+    std::istringstream in(script);
+    const int status = runner.run(in, err);
+    return { status, out.str(), err.str() };
+}
+
+TEST(ScriptRunner, PlaysOneTurnFromTheBounceToRest)
+{
+    const ScriptResult run = runScript(R"(# two humans, timer on
+new 2 Ann "Bob Smith" 2 on
+rng 4 9        # the bounce: player 2 wins 9 to 4
+click bounce
+expect player 2
+expect p2 "Bob Smith"
+rng 2 3
+click roll
+expect w2 10
+click right1
+click down2
+click down2    # a second click on pad 2 changes nothing
+click kick
+wait 1001
+expect ball.x 5420
+expect ball.y 5065
+expect m2 1
+expect statot2 2
+expect roll.enabled 1
+expect swatch.running 0
+expect now 1001
+)");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "");
+}
+
+TEST(ScriptRunner, StatePrintsEveryNameInAStableOrder)
+{
+    const ScriptResult run = runScript("state\n");
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.substr(0, 8), "c=0\nd=0\n");
+    for (const char* line : { "\ndir1=0\n", "\nball.x=4610\n", "\nstatot1=0\n",
+             "\nroll.enabled=0\n", "\nbounce.visible=1\n", "\nbounce.enabled=0\n",
+             "\nswatch1.interval=250\n", "\nFormGoal.open=0\n", "\nsound.count=0\n", "\nnow=0\n" })
+        EXPECT_NE(run.out.find(line), std::string::npos) << line;
+    EXPECT_EQ(runScript("state\n").out, run.out);
+}
+
+TEST(ScriptRunner, ClicksOnDisabledOrHiddenControlsAreIgnored)
+{
+    const ScriptResult run = runScript(R"(click roll
+click bounce
+expect player 0
+new 2 A B 1 off
+set player 1
+rng 3 3
+set start1 0
+set off 1
+)");
+    EXPECT_EQ(run.status, 0) << run.err;
+}
+
+TEST(ScriptRunner, SetsFieldsCountersAndTheBall)
+{
+    const ScriptResult run = runScript(R"(set die3 4
+set dir1 3
+set statot1 12
+set ball.x 965
+set ball.y 3445
+expect die3 4
+expect dir1 3
+expect statot1 12
+expect ball.x 965
+expect ball1.y 3445
+)");
+    EXPECT_EQ(run.status, 0) << run.err;
+}
+
+TEST(ScriptRunner, PrintsAFileOfTheSaveFolder)
+{
+    const auto folder = std::filesystem::temp_directory_path() / "zorbel-runner-test";
+    std::filesystem::create_directories(folder / "Save" / "Game");
+    std::ofstream(folder / "Save" / "Game" / "High", std::ios::binary) << "0\r\n";
+    const ScriptResult run = runScript("file Game/High\n", folder);
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "0\n");
+}
+
+struct BadLine {
+    const char* name;
+    const char* script;
+    const char* error;
+};
+
+TEST(ScriptRunner, AnswersABadLineWithItsNumberAndStatusOne)
+{
+    const BadLine cases[] = {
+        { "unknown command", "# fine\njump 3\n", "line 2: unknown command 'jump'\n" },
+        { "missing argument", "wait\n", "line 1: usage: wait MS\n" },
+        { "too many arguments", "click roll kick\n", "line 1: usage: click CONTROL\n" },
+        { "not a number", "wait soon\n", "line 1: 'soon' is not a number\n" },
+        { "number with trailing text", "rng 3x\n", "line 1: '3x' is not a number\n" },
+        { "negative wait", "wait -5\n", "line 1: cannot wait a negative time\n" },
+        { "no such control", "click goalpost\n", "line 1: cannot click 'goalpost'\n" },
+        { "a control that takes no click", "click ball1\n", "line 1: cannot click 'ball1'\n" },
+        { "unknown name to set", "set colour 3\n", "line 1: cannot set 'colour'\n" },
+        { "direction out of range", "set dir2 5\n",
+            "line 1: dir2 takes a direction code 0 to 4\n" },
+        { "failed expectation", "expect quarter 2\n", "line 1: expected quarter=2, found 1\n" },
+        { "unknown name to expect", "expect colour 2\n", "line 1: unknown name 'colour'\n" },
+        { "open quote", "new 2 \"Ann 3 on\n", "line 1: a double quote is not closed\n" },
+        { "bad player count", "new 3 A B 1 on\n", "line 1: players must be 1 or 2\n" },
+        { "bad quarter length", "new 2 A B 5 on\n", "line 1: minutes must be 1 to 4\n" },
+        { "bad timer", "new 2 A B 1 maybe\n", "line 1: the timer must be on or off\n" },
+        { "file outside the save folder", "file ../../etc/passwd\n",
+            "line 1: '../../etc/passwd' is outside the save folder\n" },
+        { "missing file", "file Game/High\n", "line 1: no file Save/Game/High\n" },
+        { "scripted draw out of range, reported on the line that draws",
+            "new 2 A B 1 off\nrng 0 1\nclick bounce\n",
+            "line 3: scripted draw 0 is outside 1..10\n" },
+    };
+    for (const BadLine& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScriptResult run = runScript(c.script);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, c.error);
+    }
+}
+
+} // namespace
+} // namespace zorbel
