@@ -6,15 +6,19 @@
 namespace zorbel {
 
 // Every control of the board that the match drives, in the order the board lists them.
+// clang-format off
 #define ZORBEL_CONTROLS(X)                                                                         \
-    X(roll)                                                                                        \
-    X(swap) X(kick) X(bounce) X(up1) X(down1) X(lefty1) X(right1) X(up2) X(down2) X(lefty2)        \
-        X(right2) X(ball1) X(ball2) X(ball3) X(ballt) X(ballb) X(balltl) X(balltr) X(ballbl)       \
-            X(ballbr) X(goal) X(behind) X(arrow) X(die1) X(die2) X(min) X(col) X(sec2) X(sec1)     \
-                X(w1) X(w2) X(p1) X(p2) X(g1) X(b1) X(t1) X(g2) X(b2) X(t2) X(m1) X(bc1) X(fk1)    \
-                    X(statot1) X(m2) X(bc2) X(fk2) X(statot2) X(g1a) X(b1a) X(t1a) X(g2a) X(b2a)   \
-                        X(t2a) X(g1b) X(b1b) X(t1b) X(g2b) X(b2b) X(t2b) X(g1c) X(b1c) X(t1c)      \
-                            X(g2c) X(b2c) X(t2c)
+    X(roll) X(swap) X(kick) X(bounce)                                                              \
+    X(up1) X(down1) X(lefty1) X(right1) X(up2) X(down2) X(lefty2) X(right2)                        \
+    X(ball1) X(ball2) X(ball3) X(ballt) X(ballb) X(balltl) X(balltr) X(ballbl) X(ballbr)           \
+    X(goal) X(behind) X(arrow)                                                                     \
+    X(die1) X(die2) X(min) X(col) X(sec2) X(sec1) X(w1) X(w2) X(p1) X(p2)                          \
+    X(g1) X(b1) X(t1) X(g2) X(b2) X(t2)                                                            \
+    X(m1) X(bc1) X(fk1) X(statot1) X(m2) X(bc2) X(fk2) X(statot2)                                  \
+    X(g1a) X(b1a) X(t1a) X(g2a) X(b2a) X(t2a)                                                      \
+    X(g1b) X(b1b) X(t1b) X(g2b) X(b2b) X(t2b)                                                      \
+    X(g1c) X(b1c) X(t1c) X(g2c) X(b2c) X(t2c)
+// clang-format on
 
 enum class Control {
 #define ZORBEL_CONTROL_ENUMERATOR(name) name,
@@ -35,9 +39,5 @@ std::optional<Control> controlByName(std::string_view name);
 // The eight arrows of the two direction pads, pad 1 first.
 inline constexpr Control padArrows[] = { Control::up1, Control::down1, Control::lefty1,
     Control::right1, Control::up2, Control::down2, Control::lefty2, Control::right2 };
-
-// The six pictures of the ball standing on the boundary.
-inline constexpr Control boundaryBalls[] = { Control::ballt, Control::ballb, Control::balltl,
-    Control::balltr, Control::ballbl, Control::ballbr };
 
 } // namespace zorbel
