@@ -3,6 +3,7 @@
 #include "core/SeededRandom.h"
 #include "core/VirtualScheduler.h"
 #include "match/Match.h"
+#include "match/RecordingHost.h"
 #include "match/RecordingView.h"
 #include "setup/NewMatchReset.h"
 
@@ -16,7 +17,8 @@ void wholeTurn(benchmark::State& benchState)
     VirtualScheduler scheduler;
     SeededRandom random(1, SeededRandom::Reseeding::Never);
     RecordingView view;
-    Match match(scheduler, random, view);
+    RecordingHost host;
+    Match match(scheduler, random, view, host);
     match.startUp();
     const NewMatchChoices choices {
         .players = 2, .name1 = "Ann", .name2 = "Bob", .minutes = 4, .timerOn = true

@@ -57,7 +57,7 @@ ScriptRunner::ScriptRunner(const Options& options, std::ostream& out)
     , m_random(m_fallbackRandom)
     , m_saveFolder(options.programFolder)
     , m_today(options.today)
-    , m_match(m_scheduler, m_random, m_view)
+    , m_match(m_scheduler, m_random, m_view, m_host)
 {
     m_match.startUp();
 }
@@ -134,6 +134,7 @@ void ScriptRunner::newMatch(const std::vector<std::string>& words)
         throw ScriptError("the timer must be on or off");
     choices.timerOn = words[5] == "on";
     choices.secondsPerTurn = beginnerSecondsPerTurn;
+    m_host.setNames(choices.name1, choices.name2);
     m_match.startNewMatch(choices);
 }
 
@@ -227,9 +228,12 @@ std::vector<std::pair<std::string, std::string>> ScriptRunner::stateLines() cons
     }
     for (Notice notice : allNotices)
         add(std::string(noticeName(notice)) + ".open", flag(m_view.isOpen(notice)));
+    add("FormGoal.Label1", m_view.noticeText(Notice::FormGoal, "Label1"));
+    add("FormEnd.Label2", m_view.noticeText(Notice::FormEnd, "Label2"));
 
     add("sound.last", m_view.lastSound());
     add("sound.count", std::to_string(m_view.soundCount()));
+    add("sound.playing", flag(m_view.soundPlaying()));
     add("now", std::to_string(m_scheduler.now()));
     return lines;
 }

@@ -5,6 +5,7 @@
 #include "core/SeededRandom.h"
 #include "core/VirtualScheduler.h"
 #include "match/Match.h"
+#include "match/RecordingHost.h"
 #include "match/RecordingView.h"
 #include "save/SaveFolder.h"
 
@@ -51,6 +52,7 @@ private:
     RecordingView m_view;
     SaveFolder m_saveFolder;
     FixedDate m_today;
+    RecordingHost m_host; // until the save folder holds the match's setup, names come from `new`
     Match m_match;
 };
 

@@ -112,11 +112,13 @@ void countScore(MatchContext& match, ScoringSquare square)
         s.d = goalLanding;
         match.addToCounter(Control::g1, 1);
         match.addToCounter(Control::t1, 6);
+        match.view.setNoticeText(Notice::FormGoal, "Label1", match.host.playerName(1));
         break;
     case ScoringSquare::rightGoal:
         s.d = goalLanding;
         match.addToCounter(Control::g2, 1);
         match.addToCounter(Control::t2, 6);
+        match.view.setNoticeText(Notice::FormGoal, "Label1", match.host.playerName(2));
         break;
     case ScoringSquare::leftBehind:
         s.d = leftBehindLanding;

@@ -15,6 +15,12 @@ bool computerToPlay(const MatchState& s)
     return s.player == 2 && s.play3 == 1;
 }
 
+void finish(MatchContext& match)
+{
+    match.timers.swatch5.setInterval(justLanded);
+    match.timers.swatch5.stop();
+}
+
 void resumeAndFinish(MatchContext& match)
 {
     const MatchState& s = match.state;
@@ -26,14 +32,26 @@ void resumeAndFinish(MatchContext& match)
     } else if (s.play3 == 1) {
         match.timers.swatch3.start();
     }
-    match.timers.swatch5.setInterval(1);
-    match.timers.swatch5.stop();
+    finish(match);
 }
 } // namespace
 
 void tick(MatchContext& match)
 {
     Timer& pause = match.timers.swatch5;
+    if (match.state.pauseOutlivedQuarter) {
+        // The quarter ended meanwhile: the notice closes on time, and the bounce starts the next.
+        if (pause.interval() == justLanded) {
+            pause.setInterval(noticeShown);
+        } else {
+            match.view.closeNotice(Notice::Form3);
+            match.view.closeNotice(Notice::Form4);
+            match.state.pauseOutlivedQuarter = false;
+            finish(match);
+        }
+        return;
+    }
+
     match.disable(Control::roll);
     match.timers.swatch.stop();
     match.timers.swatch3.stop();

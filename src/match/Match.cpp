@@ -1,7 +1,10 @@
 #include "match/Match.h"
 
+#include "flow/GameClock.h"
 #include "flow/IdleState.h"
+#include "match/Celebration.h"
 #include "match/CentreBounce.h"
+#include "match/Computer.h"
 #include "match/Flight.h"
 #include "match/FreeKickPause.h"
 #include "match/Turn.h"
@@ -11,11 +14,15 @@
 
 namespace zorbel {
 
-Match::Match(Scheduler& scheduler, RandomSource& random, MatchView& view)
-    : m_context(scheduler, random, view)
+Match::Match(Scheduler& scheduler, RandomSource& random, MatchView& view, MatchHost& host)
+    : m_context(scheduler, random, view, host)
 {
-    m_context.timers.swatch1.onTick([this] { flight::tick(m_context); });
-    m_context.timers.swatch5.onTick([this] { freeKickPause::tick(m_context); });
+    MatchTimers& timers = m_context.timers;
+    timers.swatch.onTick([this] { gameClock::tick(m_context); });
+    timers.swatch1.onTick([this] { flight::tick(m_context); });
+    timers.swatch2.onTick([this] { celebration::tick(m_context); });
+    timers.swatch3.onTick([this] { computer::tick(m_context); });
+    timers.swatch5.onTick([this] { freeKickPause::tick(m_context); });
 }
 
 void Match::startUp()

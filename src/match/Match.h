@@ -11,7 +11,7 @@ struct NewMatchChoices;
 // the scheduler run the timers.
 class Match {
 public:
-    Match(Scheduler& scheduler, RandomSource& random, MatchView& view);
+    Match(Scheduler& scheduler, RandomSource& random, MatchView& view, MatchHost& host);
     Match(const Match&) = delete;
     Match& operator=(const Match&) = delete;
 

@@ -9,10 +9,11 @@ constexpr Control ballLooks[] = { Control::ball1, Control::ball2, Control::ball3
     Control::ballb, Control::balltl, Control::balltr, Control::ballbl, Control::ballbr };
 }
 
-MatchContext::MatchContext(Scheduler& scheduler, RandomSource& random, MatchView& view)
+MatchContext::MatchContext(Scheduler& scheduler, RandomSource& random, MatchView& view, MatchHost& host)
     : timers(scheduler)
     , random(random)
     , view(view)
+    , host(host)
 {
 }
 
@@ -54,6 +55,13 @@ void MatchContext::openUmpireNotice(Notice notice)
 {
     view.showNotice(notice);
     view.playSound(std::to_string(101 + random.uniform(0, 10)));
+}
+
+
+void MatchContext::pointArrowAt(int player)
+{
+    view.setText(Control::arrow, player == 1 ? "<" : ">");
+    moveTo(Control::arrow, { state.ball.x + (player == 1 ? -260 : 385), state.ball.y + 30 });
 }
 
 } // namespace zorbel

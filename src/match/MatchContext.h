@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/RandomSource.h"
+#include "match/MatchHost.h"
 #include "match/MatchState.h"
 #include "match/MatchTimers.h"
 #include "match/MatchView.h"
@@ -10,12 +11,13 @@ namespace zorbel {
 // What every rule of play works on: the match state, the board's display, the timers and the
 // random generator. Counters and the ball go through here so the display always shows the state.
 struct MatchContext {
-    MatchContext(Scheduler& scheduler, RandomSource& random, MatchView& view);
+    MatchContext(Scheduler& scheduler, RandomSource& random, MatchView& view, MatchHost& host);
 
     MatchState state;
     MatchTimers timers;
     RandomSource& random;
     MatchView& view;
+    MatchHost& host;
 
     int counter(Control label) const { return state.counters[static_cast<int>(label)]; }
     void setCounter(Control label, int value);
@@ -35,6 +37,8 @@ struct MatchContext {
     void showBallAs(Control look);
     // Opens Form3 or Form4, which plays one of the umpire's eleven whistles.
     void openUmpireNotice(Notice notice);
+    // Turns the possession arrow to player 1 ("<", left of the ball) or player 2 (">", right).
+    void pointArrowAt(int player);
 };
 
 } // namespace zorbel

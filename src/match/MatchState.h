@@ -56,6 +56,10 @@ struct MatchState {
     int tl4 = 0; // player 2's final points
     int play3 = 0; // 1: one human against the computer, 2: two humans
 
+    // A celebration or free-kick pause still under way when its quarter ended: it closes its
+    // notice and flag as usual, but hands the ball to nobody.
+    bool pauseOutlivedQuarter = false;
+
     // The value behind every counter label (zero for any other control).
     std::array<int, controlCount> counters {};
 };

@@ -20,8 +20,11 @@ public:
     virtual void showNotice(Notice notice) = 0;
     // Closing a notice that is not open does nothing.
     virtual void closeNotice(Notice notice) = 0;
+    // Sets the text of one of the notice's labels, such as the goal notice's "Label1".
+    virtual void setNoticeText(Notice notice, std::string_view label, std::string_view text) = 0;
     // Plays an embedded sound by its resource name or number, cutting off any sound playing.
     virtual void playSound(std::string_view resource) = 0;
+    virtual void stopSound() = 0;
 };
 
 } // namespace zorbel

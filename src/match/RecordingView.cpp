@@ -18,10 +18,29 @@ void RecordingView::move(Control control, int x, int y)
     at(control).y = y;
 }
 
+namespace {
+    std::string noticeLabelKey(Notice notice, std::string_view label)
+    {
+        return std::string(noticeName(notice)) + "." + std::string(label);
+    }
+}
+
+void RecordingView::setNoticeText(Notice notice, std::string_view label, std::string_view text)
+{
+    m_noticeTexts[noticeLabelKey(notice, label)] = text;
+}
+
+std::string RecordingView::noticeText(Notice notice, std::string_view label) const
+{
+    const auto found = m_noticeTexts.find(noticeLabelKey(notice, label));
+    return found == m_noticeTexts.end() ? std::string() : found->second;
+}
+
 void RecordingView::playSound(std::string_view resource)
 {
     m_lastSound = resource;
     ++m_soundCount;
+    m_soundPlaying = true;
 }
 
 } // namespace zorbel

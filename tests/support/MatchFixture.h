@@ -4,6 +4,7 @@
 #include "core/SeededRandom.h"
 #include "core/VirtualScheduler.h"
 #include "match/Match.h"
+#include "match/RecordingHost.h"
 #include "match/RecordingView.h"
 #include "setup/NewMatchReset.h"
 
@@ -29,6 +30,7 @@ class MatchFixture : public ::testing::Test {
 protected:
     MatchFixture()
     {
+        host.setNames("Ann", "Bob");
         match.startUp();
         match.startNewMatch(
             { .players = 2, .name1 = "Ann", .name2 = "Bob", .minutes = 1, .timerOn = false });
@@ -77,7 +79,8 @@ protected:
     SeededRandom fallback { 7, SeededRandom::Reseeding::Never };
     ScriptedRandom random { fallback };
     RecordingView view;
-    Match match { scheduler, random, view };
+    RecordingHost host;
+    Match match { scheduler, random, view, host };
 };
 
 } // namespace zorbel::testing

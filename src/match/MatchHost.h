@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace zorbel {
+
+// The game around a match: where the goal notice finds the scorer's name, and what follows the
+// match's last tick.
+class MatchHost {
+public:
+    virtual ~MatchHost() = default;
+    // The name of player 1 or 2 as saved when the match was started.
+    virtual std::string playerName(int player) = 0;
+    // The fourth quarter is over; `tl3` and `tl4` hold the final points.
+    virtual void endOfGame() = 0;
+};
+
+} // namespace zorbel

@@ -1,0 +1,29 @@
+#include "match/TurnTimeUp.h"
+
+#include "match/HandOver.h"
+#include "match/MatchContext.h"
+
+namespace zorbel {
+
+void turnTimeUp(MatchContext& match)
+{
+    MatchState& s = match.state;
+    s.player = s.player == 1 ? 2 : 1;
+    match.timers.swatch.stop();
+    if (s.player == 2)
+        resetComputerTurn(match);
+
+    match.showPadArrows();
+    // The pads go dark too, so the loser cannot steer the next kick; the next roll, or the
+    // computer's own choice, sets the directions again.
+    match.setPadArrowsEnabled(false);
+    match.disable(Control::roll);
+    match.disable(Control::kick);
+    match.disable(Control::swap);
+    match.pointArrowAt(s.player);
+    match.openUmpireNotice(s.player == 2 ? Notice::Form4 : Notice::Form3);
+    match.timers.swatch5.setInterval(1);
+    match.timers.swatch5.start();
+}
+
+} // namespace zorbel
