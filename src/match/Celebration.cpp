@@ -6,60 +6,60 @@
 namespace zorbel::celebration {
 
 namespace {
-    constexpr int goalLanding = 100;
-    constexpr int leftBehindLanding = 200;
-    constexpr int flashes = 5;
-    constexpr int restStep = 2 * flashes + 1;
-    constexpr int finishStep = restStep + 1;
+constexpr int goalLanding = 100;
+constexpr int leftBehindLanding = 200;
+constexpr int flashes = 5;
+constexpr int restStep = 2 * flashes + 1;
+constexpr int finishStep = restStep + 1;
 
-    void openNotice(MatchContext& match)
-    {
-        const int landing = match.state.d;
-        if (landing == goalLanding) {
-            match.view.showNotice(Notice::FormGoal);
-            match.view.playSound("CROWD");
-        } else if (landing == leftBehindLanding) {
-            match.view.showNotice(Notice::FormPoint1);
-            match.view.playSound("YEAH");
-        } else {
-            match.view.showNotice(Notice::FormPoint2);
-            match.view.playSound("GIGGLE");
-        }
-    }
-
-    void finish(MatchContext& match)
-    {
-        MatchState& s = match.state;
-        match.view.closeNotice(Notice::FormGoal);
-        match.view.closeNotice(Notice::FormPoint1);
-        match.view.closeNotice(Notice::FormPoint2);
-        s.e = 1;
-        match.timers.swatch2.stop();
-        if (s.pauseOutlivedQuarter) {
-            // The quarter ended meanwhile: the next one starts only with the bounce.
-            s.pauseOutlivedQuarter = false;
-            return;
-        }
-
-        const bool goal = s.d == goalLanding;
-        if (!goal)
-            match.show(Control::ball1);
-        match.showPadArrows();
-        match.enable(Control::roll);
-        match.disable(Control::kick);
-        match.disable(Control::swap);
-        if (goal) {
-            match.hide(Control::ball1);
-            match.hide(Control::arrow);
-            match.disable(Control::roll);
-            match.show(Control::bounce);
-            match.enable(Control::bounce);
-        } else {
-            // The flight gave the kick-in to the defenders.
-            giveBallTo(match, s.player);
-        }
+void openNotice(MatchContext& match)
+{
+    const int landing = match.state.d;
+    if (landing == goalLanding) {
+        match.view.showNotice(Notice::FormGoal);
+        match.view.playSound("CROWD");
+    } else if (landing == leftBehindLanding) {
+        match.view.showNotice(Notice::FormPoint1);
+        match.view.playSound("YEAH");
+    } else {
+        match.view.showNotice(Notice::FormPoint2);
+        match.view.playSound("GIGGLE");
     }
 }
+
+void finish(MatchContext& match)
+{
+    MatchState& s = match.state;
+    match.view.closeNotice(Notice::FormGoal);
+    match.view.closeNotice(Notice::FormPoint1);
+    match.view.closeNotice(Notice::FormPoint2);
+    s.e = 1;
+    match.timers.swatch2.stop();
+    if (s.pauseOutlivedQuarter) {
+        // The quarter ended meanwhile: the next one starts only with the bounce.
+        s.pauseOutlivedQuarter = false;
+        return;
+    }
+
+    const bool goal = s.d == goalLanding;
+    if (!goal)
+        match.show(Control::ball1);
+    match.showPadArrows();
+    match.enable(Control::roll);
+    match.disable(Control::kick);
+    match.disable(Control::swap);
+    if (goal) {
+        match.hide(Control::ball1);
+        match.hide(Control::arrow);
+        match.disable(Control::roll);
+        match.show(Control::bounce);
+        match.enable(Control::bounce);
+    } else {
+        // The flight gave the kick-in to the defenders.
+        giveBallTo(match, s.player);
+    }
+}
+} // namespace
 
 void tick(MatchContext& match)
 {

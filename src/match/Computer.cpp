@@ -7,92 +7,92 @@
 namespace zorbel::computer {
 
 namespace {
-    // The states of the computer's turn (`Check2`).
-    constexpr int aboutToPlan = 0;
-    constexpr int planned = 1;
-    constexpr int fellBack = 2;
-    constexpr int thinking = 3;
-    constexpr int showingDice = 4;
-    constexpr int diceShown = 5;
-    constexpr int showingFirstDirection = 6;
-    constexpr int showingSecondDirection = 7;
-    constexpr int kicking = 8;
-    constexpr int kicked = 9;
+// The states of the computer's turn (`Check2`).
+constexpr int aboutToPlan = 0;
+constexpr int planned = 1;
+constexpr int fellBack = 2;
+constexpr int thinking = 3;
+constexpr int showingDice = 4;
+constexpr int diceShown = 5;
+constexpr int showingFirstDirection = 6;
+constexpr int showingSecondDirection = 7;
+constexpr int kicking = 8;
+constexpr int kicked = 9;
 
-    Control padOneArrow(Direction direction)
-    {
-        switch (direction) {
-        case Direction::up:
-            return Control::up1;
-        case Direction::down:
-            return Control::down1;
-        case Direction::left:
-            return Control::lefty1;
-        default:
-            return Control::right1;
-        }
-    }
-
-    Control padTwoArrow(Direction direction)
-    {
-        switch (direction) {
-        case Direction::up:
-            return Control::up2;
-        case Direction::down:
-            return Control::down2;
-        case Direction::left:
-            return Control::lefty2;
-        default:
-            return Control::right2;
-        }
-    }
-
-    // One step of showing the plan a tick, from the highest state down.
-    void showNextStep(MatchContext& match)
-    {
-        MatchState& s = match.state;
-        Timer& turn = match.timers.swatch3;
-        switch (s.Check2) {
-        case kicking:
-            s.Check2 = kicked;
-            match.enable(Control::kick);
-            match.timers.swatch1.setInterval(1);
-            match.timers.swatch1.start();
-            turn.stop();
-            match.hide(Control::arrow);
-            break;
-        case showingSecondDirection:
-            s.Check2 = kicking;
-            turn.setInterval(1);
-            match.hide(padTwoArrow(s.dir2));
-            break;
-        case showingFirstDirection:
-            s.Check2 = showingSecondDirection;
-            turn.setInterval(500);
-            match.hide(padOneArrow(s.dir1));
-            break;
-        case diceShown:
-            s.Check2 = showingFirstDirection;
-            turn.setInterval(1);
-            // The computer's swap shows for half a second.
-            if (match.counter(Control::die1) != s.die3) {
-                turn.setInterval(500);
-                match.setCounter(Control::die1, s.die3);
-                match.setCounter(Control::die2, s.die4);
-            }
-            break;
-        case showingDice:
-            s.Check2 = diceShown;
-            turn.setInterval(1);
-            break;
-        case thinking:
-            s.Check2 = showingDice;
-            break;
-        default:
-            break;
-        }
+Control padOneArrow(Direction direction)
+{
+    switch (direction) {
+    case Direction::up:
+        return Control::up1;
+    case Direction::down:
+        return Control::down1;
+    case Direction::left:
+        return Control::lefty1;
+    default:
+        return Control::right1;
     }
 }
+
+Control padTwoArrow(Direction direction)
+{
+    switch (direction) {
+    case Direction::up:
+        return Control::up2;
+    case Direction::down:
+        return Control::down2;
+    case Direction::left:
+        return Control::lefty2;
+    default:
+        return Control::right2;
+    }
+}
+
+// One step of showing the plan a tick, from the highest state down.
+void showNextStep(MatchContext& match)
+{
+    MatchState& s = match.state;
+    Timer& turn = match.timers.swatch3;
+    switch (s.Check2) {
+    case kicking:
+        s.Check2 = kicked;
+        match.enable(Control::kick);
+        match.timers.swatch1.setInterval(1);
+        match.timers.swatch1.start();
+        turn.stop();
+        match.hide(Control::arrow);
+        break;
+    case showingSecondDirection:
+        s.Check2 = kicking;
+        turn.setInterval(1);
+        match.hide(padTwoArrow(s.dir2));
+        break;
+    case showingFirstDirection:
+        s.Check2 = showingSecondDirection;
+        turn.setInterval(500);
+        match.hide(padOneArrow(s.dir1));
+        break;
+    case diceShown:
+        s.Check2 = showingFirstDirection;
+        turn.setInterval(1);
+        // The computer's swap shows for half a second.
+        if (match.counter(Control::die1) != s.die3) {
+            turn.setInterval(500);
+            match.setCounter(Control::die1, s.die3);
+            match.setCounter(Control::die2, s.die4);
+        }
+        break;
+    case showingDice:
+        s.Check2 = diceShown;
+        turn.setInterval(1);
+        break;
+    case thinking:
+        s.Check2 = showingDice;
+        break;
+    default:
+        break;
+    }
+}
+} // namespace
 
 void tick(MatchContext& match)
 {

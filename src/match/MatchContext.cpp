@@ -9,7 +9,8 @@ constexpr Control ballLooks[] = { Control::ball1, Control::ball2, Control::ball3
     Control::ballb, Control::balltl, Control::balltr, Control::ballbl, Control::ballbr };
 }
 
-MatchContext::MatchContext(Scheduler& scheduler, RandomSource& random, MatchView& view, MatchHost& host)
+MatchContext::MatchContext(
+    Scheduler& scheduler, RandomSource& random, MatchView& view, MatchHost& host)
     : timers(scheduler)
     , random(random)
     , view(view)
@@ -56,7 +57,6 @@ void MatchContext::openUmpireNotice(Notice notice)
     view.showNotice(notice);
     view.playSound(std::to_string(101 + random.uniform(0, 10)));
 }
-
 
 void MatchContext::pointArrowAt(int player)
 {

@@ -19,11 +19,11 @@ void RecordingView::move(Control control, int x, int y)
 }
 
 namespace {
-    std::string noticeLabelKey(Notice notice, std::string_view label)
-    {
-        return std::string(noticeName(notice)) + "." + std::string(label);
-    }
+std::string noticeLabelKey(Notice notice, std::string_view label)
+{
+    return std::string(noticeName(notice)) + "." + std::string(label);
 }
+} // namespace
 
 void RecordingView::setNoticeText(Notice notice, std::string_view label, std::string_view text)
 {
