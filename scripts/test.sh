@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+bash scripts/fuzz.sh
 cmake --preset default
 cmake --build --preset default
 ctest --preset default

@@ -2,7 +2,7 @@
 
 #include "headless/MatchFields.h"
 #include "headless/ScriptLine.h"
-#include "setup/NewMatchReset.h"
+#include "setup/Difficulty.h"
 
 #include <algorithm>
 #include <charconv>
@@ -19,9 +19,6 @@ class ScriptError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
-
-// Every player counts as a Beginner until profiles hold ranks: ten seconds a turn.
-constexpr int beginnerSecondsPerTurn = 10;
 
 int parseNumber(const std::string& text)
 {
@@ -55,11 +52,10 @@ ScriptRunner::ScriptRunner(const Options& options, std::ostream& out)
     : m_out(out)
     , m_fallbackRandom(options.seed, SeededRandom::Reseeding::Never)
     , m_random(m_fallbackRandom)
-    , m_saveFolder(options.programFolder)
     , m_today(options.today)
-    , m_match(m_scheduler, m_random, m_view, m_host)
+    , m_game(m_scheduler, m_random, m_view, options.programFolder, m_today)
 {
-    m_match.startUp();
+    m_game.startUp();
 }
 
 int ScriptRunner::run(std::istream& script, std::ostream& err)
@@ -121,21 +117,34 @@ void ScriptRunner::execute(const std::vector<std::string>& words)
 void ScriptRunner::newMatch(const std::vector<std::string>& words)
 {
     requireArguments(words, 5, "new P NAME1 NAME2 MINUTES TIMER");
-    NewMatchChoices choices;
-    choices.players = parseNumber(words[1]);
-    if (choices.players != 1 && choices.players != 2)
+    const int players = parseNumber(words[1]);
+    if (players != 1 && players != 2)
         throw ScriptError("players must be 1 or 2");
-    choices.name1 = words[2];
-    choices.name2 = words[3];
-    choices.minutes = parseNumber(words[4]);
-    if (choices.minutes < 1 || choices.minutes > 4)
+    const int minutes = parseNumber(words[4]);
+    if (minutes < 1 || minutes > 4)
         throw ScriptError("minutes must be 1 to 4");
     if (words[5] != "on" && words[5] != "off")
         throw ScriptError("the timer must be on or off");
-    choices.timerOn = words[5] == "on";
-    choices.secondsPerTurn = beginnerSecondsPerTurn;
-    m_host.setNames(choices.name1, choices.name2);
-    m_match.startNewMatch(choices);
+    const bool timerOn = words[5] == "on";
+    const SavedSetup choices { players == 1, players == 2, words[2], words[3],
+        std::to_string(minutes) + (minutes == 1 ? " minute" : " minutes"), timerOn, !timerOn };
+
+    // The dialog shows the difficulty of the players' saved ranks before Start.
+    Difficulty difficulty;
+    if (timerOn)
+        updateDifficulty(
+            m_game.saveFolder(), choices.name1, choices.name2, players == 1, difficulty);
+
+    const StartOutcome outcome = m_game.start(choices, difficulty.secondsPerTurn);
+    if (outcome.started())
+        return;
+    std::string message;
+    for (SetupCheck check : outcome.failedChecks)
+        message += (message.empty() ? "" : "; ") + std::string("the ")
+            + std::string(setupCheckName(check)) + " check failed";
+    for (const std::string& problem : outcome.problems)
+        message += (message.empty() ? "" : "; ") + problem;
+    throw ScriptError(message);
 }
 
 void ScriptRunner::click(const std::string& name)
@@ -146,12 +155,12 @@ void ScriptRunner::click(const std::string& name)
     // As on the board, a disabled or hidden control takes no click.
     const RecordingView::ControlState& shown = m_view.control(*control);
     if (shown.enabled && shown.visible)
-        m_match.click(*control);
+        m_game.match().click(*control);
 }
 
 void ScriptRunner::set(const std::string& name, int value)
 {
-    MatchContext& match = m_match.context();
+    MatchContext& match = m_game.match().context();
     if (const MatchField* field = matchFieldByName(name)) {
         if (!field->set(match.state, value))
             throw ScriptError(name + " takes a direction code 0 to 4");
@@ -178,7 +187,7 @@ void ScriptRunner::expect(const std::string& name, const std::string& value) con
 
 void ScriptRunner::printFile(const std::string& relative) const
 {
-    const auto path = m_saveFolder.file(relative);
+    const auto path = m_game.saveFolder().file(relative);
     if (!path)
         throw ScriptError("'" + relative + "' is outside the save folder");
     std::ifstream file(*path, std::ios::binary);
@@ -199,7 +208,7 @@ std::vector<std::pair<std::string, std::string>> ScriptRunner::stateLines() cons
         lines.emplace_back(std::move(name), std::move(value));
     };
 
-    const MatchState& state = m_match.state();
+    const MatchState& state = m_game.match().state();
     for (const MatchField& field : matchFields())
         add(std::string(field.name), std::to_string(field.get(state)));
     add("ball.x", std::to_string(state.ball.x));
@@ -220,7 +229,7 @@ std::vector<std::pair<std::string, std::string>> ScriptRunner::stateLines() cons
         add(name + ".y", std::to_string(shown.y));
     }
 
-    const MatchTimers& timers = m_match.timers();
+    const MatchTimers& timers = m_game.match().timers();
     for (const Timer* timer :
         { &timers.swatch, &timers.swatch1, &timers.swatch2, &timers.swatch3, &timers.swatch5 }) {
         add(timer->name() + ".running", flag(timer->running()));

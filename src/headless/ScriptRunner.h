@@ -4,10 +4,8 @@
 #include "core/ScriptedRandom.h"
 #include "core/SeededRandom.h"
 #include "core/VirtualScheduler.h"
-#include "match/Match.h"
-#include "match/RecordingHost.h"
+#include "flow/Game.h"
 #include "match/RecordingView.h"
-#include "save/SaveFolder.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -50,10 +48,8 @@ private:
     SeededRandom m_fallbackRandom;
     ScriptedRandom m_random;
     RecordingView m_view;
-    SaveFolder m_saveFolder;
     FixedDate m_today;
-    RecordingHost m_host; // until the save folder holds the match's setup, names come from `new`
-    Match m_match;
+    Game m_game;
 };
 
 } // namespace zorbel

@@ -2,6 +2,7 @@
 // "line N: message" with status 1 for every kind of bad line.
 
 #include "headless/ScriptRunner.h"
+#include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,7 @@ struct ScriptResult {
     std::string err;
 };
 
-ScriptResult runScript(
-    const std::string& script, const std::filesystem::path& programFolder = "/nonexistent")
+ScriptResult runScript(const std::string& script, const std::filesystem::path& programFolder)
 {
     std::ostringstream out;
     std::ostringstream err;
@@ -27,6 +27,13 @@ ScriptResult runScript(
     std::istringstream in(script);
     const int status = runner.run(in, err);
     return { status, out.str(), err.str() };
+}
+
+// A script run in a program folder of its own.
+ScriptResult runScript(const std::string& script)
+{
+    testing::TemporaryFolder folder;
+    return runScript(script, folder.path());
 }
 
 TEST(ScriptRunner, PlaysOneTurnFromTheBounceToRest)
@@ -102,13 +109,11 @@ expect ball1.y 3445
 
 TEST(ScriptRunner, PrintsAFileOfTheSaveFolder)
 {
-    const auto folder = std::filesystem::temp_directory_path() / "zorbel-runner-test";
-    std::filesystem::create_directories(folder / "Save" / "Game");
-    std::ofstream(folder / "Save" / "Game" / "High", std::ios::binary) << "0\r\n";
-    const ScriptResult run = runScript("file Game/High\n", folder);
-    std::filesystem::remove_all(folder);
+    testing::TemporaryFolder folder;
+    const ScriptResult run
+        = runScript("file Game/High\nnew 1 Ann Computer 2 off\nfile Game/Setup\n", folder.path());
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "0\n");
+    EXPECT_EQ(run.out, "0\n1\n0\nAnn\nComputer\n2 minutes\n0\n1\n");
 }
 
 struct BadLine {
@@ -139,7 +144,13 @@ TEST(ScriptRunner, AnswersABadLineWithItsNumberAndStatusOne)
         { "bad timer", "new 2 A B 1 maybe\n", "line 1: the timer must be on or off\n" },
         { "file outside the save folder", "file ../../etc/passwd\n",
             "line 1: '../../etc/passwd' is outside the save folder\n" },
-        { "missing file", "file Game/High\n", "line 1: no file Save/Game/High\n" },
+        { "missing file", "file Game/Setup\n", "line 1: no file Save/Game/Setup\n" },
+        { "a failed check is named", "new 2 Select Bob 1 on\n",
+            "line 1: the names check failed\n" },
+        { "one player needs the computer", "new 1 Ann Bob 1 on\n",
+            "line 1: the names check failed\n" },
+        { "a name that cannot be a file", "new 2 ../x Bob 1 on\n",
+            "line 1: The name \"../x\" holds a / or \\, which a player name cannot.\n" },
         { "scripted draw out of range, reported on the line that draws",
             "new 2 A B 1 off\nrng 0 1\nclick bounce\n",
             "line 3: scripted draw 0 is outside 1..10\n" },

@@ -1,0 +1,48 @@
+// The end of a timed match with 1,000 profiles in the players folder: both profiles, the records
+// with their passes over every profile, and the high scores, all read and written on disk.
+
+#include "core/DateSource.h"
+#include "core/SeededRandom.h"
+#include "core/VirtualScheduler.h"
+#include "flow/EndOfGame.h"
+#include "flow/Game.h"
+#include "match/RecordingView.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace zorbel {
+namespace {
+
+void endOfGameWithAThousandProfiles(benchmark::State& benchState)
+{
+    std::string folder = (std::filesystem::temp_directory_path() / "zorbel-bench-XXXXXX").string();
+    if (!::mkdtemp(folder.data())) {
+        benchState.SkipWithError("no temporary folder");
+        return;
+    }
+    VirtualScheduler scheduler;
+    SeededRandom random(1, SeededRandom::Reseeding::Never);
+    RecordingView view;
+    FixedDate today("13/12/2026");
+    Game game(scheduler, random, view, folder, today);
+    game.startUp();
+    for (int i = 0; i < 1000; ++i)
+        game.saveFolder().writeProfile(
+            "Player " + std::to_string(i), PlayerProfile { 200, 200 + i % 300 });
+    game.start({ false, true, "Player 1", "Player 2", "4 minutes", true, false }, 9);
+    MatchContext& match = game.match().context();
+    match.state.tl3 = 54;
+    match.state.tl4 = 37;
+    const StartedMatch started { "Player 1", "Player 2", true };
+
+    for (auto _ : benchState)
+        endOfGame(match, game.saveFolder(), today, started);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(endOfGameWithAThousandProfiles)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace zorbel

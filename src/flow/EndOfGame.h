@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace zorbel {
+
+struct MatchContext;
+class SaveFolder;
+class DateSource;
+
+// The names and timer of the match as it was started, for when the saved setup cannot be read.
+struct StartedMatch {
+    std::string name1;
+    std::string name2;
+    bool timerOn = false;
+};
+
+// The match is over: with the turn timer on both profiles and the records are updated, after
+// every match the high scores; then the bounce goes dark and the end notice names the winner.
+void endOfGame(MatchContext& match, const SaveFolder& saveFolder, const DateSource& date,
+    const StartedMatch& started);
+
+} // namespace zorbel

@@ -1,0 +1,158 @@
+// Guards the save folder: start-up makes only what is missing, the player list holds only files
+// that can be players, files are replaced whole, and no name reaches outside the players folder.
+
+#include "save/SaveFolder.h"
+#include "TemporaryFolder.h"
+#include "save/FileReplacement.h"
+#include "save/PlayerName.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+namespace zorbel {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string contentOf(const fs::path& path)
+{
+    return readWholeFile(path).value_or("<missing>");
+}
+
+void put(const fs::path& path, const std::string& bytes)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Every file under the folder, by its path relative to the folder.
+std::vector<std::string> filesUnder(const fs::path& folder)
+{
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        files.push_back(fs::relative(entry.path(), folder).string());
+    std::ranges::sort(files);
+    return files;
+}
+
+class SaveFolderTest : public ::testing::Test {
+protected:
+    testing::TemporaryFolder program;
+    SaveFolder save { program.path() };
+};
+
+TEST_F(SaveFolderTest, FirstStartUpMakesTheFoldersAndEmptyTables)
+{
+    save.prepare();
+    EXPECT_EQ(filesUnder(program.path()),
+        (std::vector<std::string> {
+            "Save", "Save/Game", "Save/Game/High", "Save/Game/Records", "Save/Players" }));
+    EXPECT_EQ(contentOf(save.gameFolder() / "High"), "0\r\n");
+    EXPECT_EQ(contentOf(save.gameFolder() / "Records"), "0\r\n");
+}
+
+TEST_F(SaveFolderTest, StartUpLeavesWhatExistsAlone)
+{
+    put(save.gameFolder() / "High", "garbled");
+    fs::create_directories(save.root());
+    save.prepare();
+    EXPECT_EQ(contentOf(save.gameFolder() / "High"), "garbled");
+    EXPECT_EQ(contentOf(save.gameFolder() / "Records"), "0\r\n");
+    EXPECT_TRUE(fs::is_directory(save.playersFolder()));
+}
+
+TEST_F(SaveFolderTest, PlayersAreTheFilesThatCanBePlayers)
+{
+    save.prepare();
+    put(save.playersFolder() / "Ann", "0\r\n");
+    put(save.playersFolder() / "Computer", "0\r\n");
+    put(save.playersFolder() / " padded", "0\r\n");
+    put(save.playersFolder() / std::string(65, 'x'), "0\r\n");
+    fs::create_directories(save.playersFolder() / "Team");
+    std::vector<std::string> players = save.players();
+    std::ranges::sort(players);
+    EXPECT_EQ(players, (std::vector<std::string> { "Ann", "Computer" }));
+}
+
+TEST_F(SaveFolderTest, ReplacingAFileLeavesNoTemporaryFileBehind)
+{
+    save.prepare();
+    ASSERT_TRUE(save.writeProfile("Ann", PlayerProfile { 100, 150 }));
+    ASSERT_TRUE(save.writeProfile("Ann", PlayerProfile { 200, 260 }));
+    EXPECT_EQ(save.readProfile("Ann")->rankLevel, 200);
+    EXPECT_EQ(filesUnder(save.playersFolder()), (std::vector<std::string> { "Ann" }));
+    EXPECT_EQ(save.players(), (std::vector<std::string> { "Ann" }));
+}
+
+TEST_F(SaveFolderTest, AFailedReplacementKeepsTheOldFileWhole)
+{
+    save.prepare();
+    // A folder where the file should go cannot be replaced by a file.
+    fs::create_directories(save.gameFolder() / "Setup" / "inside");
+    EXPECT_FALSE(save.writeSetup({ true, false, "Ann", "Computer", "1 minute", true, false }));
+    EXPECT_TRUE(fs::is_directory(save.gameFolder() / "Setup" / "inside"));
+    EXPECT_EQ(filesUnder(save.gameFolder()),
+        (std::vector<std::string> { "High", "Records", "Setup", "Setup/inside" }));
+}
+
+TEST_F(SaveFolderTest, ReadersSurviveMissingAndGarbledFiles)
+{
+    save.prepare();
+    put(save.playersFolder() / "Bob", "100\r\nnot a number\r\n");
+    put(save.gameFolder() / "Records", "no date here\r\n");
+    EXPECT_EQ(save.readProfile("Nobody"), std::nullopt);
+    EXPECT_EQ(save.readProfile("Bob"), std::nullopt);
+    EXPECT_EQ(save.readSetup(), std::nullopt);
+    EXPECT_EQ(save.readHighScores(), std::nullopt);
+    EXPECT_EQ(save.readRecords(), std::nullopt);
+}
+
+TEST_F(SaveFolderTest, UnsafeNamesNeverBecomePaths)
+{
+    save.prepare();
+    put(program.path() / "secret", "keep");
+    const auto before = filesUnder(program.path());
+    for (const char* name :
+        { "../../secret", "../Game/High", "/tmp/x", "..", ".", "", "a\\b", " Ann", "tab\tname" }) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(playerNameProblem(name));
+        EXPECT_FALSE(save.writeProfile(name, PlayerProfile { 500 }));
+        EXPECT_EQ(save.readProfile(name), std::nullopt);
+        EXPECT_FALSE(save.playerEntryExists(name));
+    }
+    EXPECT_EQ(filesUnder(program.path()), before);
+    EXPECT_EQ(contentOf(program.path() / "secret"), "keep");
+}
+
+TEST(PlayerName, SaysWhatIsWrongWithAName)
+{
+    struct Case {
+        std::string name;
+        bool safe;
+    };
+    const Case cases[] = {
+        { "Ann", true },
+        { "Computer", true },
+        { "Mary-Jane O'Neil", true },
+        { "Zoë", true },
+        { std::string(64, 'z'), true },
+        { std::string(32, 'z') + "é" + std::string(31, 'z'), true }, // 64 characters, 65 bytes
+        { std::string(65, 'z'), false },
+        { "", false },
+        { ".", false },
+        { "..", false },
+        { "a/b", false },
+        { "a\\b", false },
+        { "Ann ", false },
+        { " Ann", false },
+        { "new\nline", false },
+        { std::string("nul\0l", 5), false },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(!playerNameProblem(c.name), c.safe) << '"' << c.name << '"';
+}
+
+} // namespace
+} // namespace zorbel
