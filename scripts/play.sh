@@ -5,5 +5,4 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake --preset default
 cmake --build --preset default
-# The game window is still to come; until then the headless runner plays one turn.
-./build/src/zorbel-headless examples/one-turn.zs
+exec ./build/src/zorbel

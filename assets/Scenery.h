@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QColor>
+#include <QPainter>
+#include <QString>
+
+namespace zorbel::assets {
+
+// The seven grounds the board can stand in: the default and Scene1 to Scene6.
+struct Scene {
+    QString name; // "DEFAULT", "SCENE1" .. "SCENE6"
+    QString place; // what a player sees, for the contact sheet
+    QColor grass;
+    QColor grassStripe;
+    QColor panelOutline;
+    QColor heading; // the colour of the headings painted on the picture
+};
+
+const Scene& sceneByNumber(int number); // 0 Default, 1 to 6
+
+// Paints everything of the scene outside the field: ground, stands, sky, weather.
+void paintScenery(QPainter& painter, const Scene& scene, QSize size);
+
+} // namespace zorbel::assets

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QLabel>
+
+namespace zorbel {
+
+// A picture or label of the board. A click reaches the game only while the control is enabled;
+// a disabled control looks the same, as the board's pictures do.
+class BoardControl : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit BoardControl(QWidget* parent);
+
+    bool isClickable() const { return m_clickable; }
+    void setClickable(bool clickable) { m_clickable = clickable; }
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_clickable = true;
+};
+
+} // namespace zorbel

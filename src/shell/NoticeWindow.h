@@ -1,0 +1,35 @@
+#pragma once
+
+#include "match/Notice.h"
+
+#include <QLabel>
+#include <QMap>
+#include <QWidget>
+
+namespace zorbel {
+
+// One of the small borderless notices that open over the board: its picture, its labels, and
+// whether a click on it closes it.
+class NoticeWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    NoticeWindow(Notice notice, QWidget* mainWindow);
+
+    Notice notice() const { return m_notice; }
+    // The label by its name ("Label1", "Label2"); null when the notice has no such label.
+    QLabel* label(const QString& name) const { return m_labels.value(name); }
+    // Places the notice at its offset from the main window's top-left corner.
+    void placeOver(const QWidget* mainWindow);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    Notice m_notice;
+    QPoint m_offset; // twips
+    bool m_closesOnClick = false;
+    QMap<QString, QLabel*> m_labels;
+};
+
+} // namespace zorbel

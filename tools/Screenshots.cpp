@@ -1,0 +1,85 @@
+// zorbel-screenshots OUTDIR: opens the real main window, plays a few turns of a two-player match
+// by clicking the board, and writes a picture of the window after each step, for people to look at.
+
+#include "core/DateSource.h"
+#include "core/SeededRandom.h"
+#include "core/VirtualScheduler.h"
+#include "shell/AudioOutput.h"
+#include "shell/MainWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+class SilentOutput final : public zorbel::AudioOutput {
+public:
+    bool hasDevice() const override { return false; }
+    void start(const zorbel::WavImage&) override { }
+    void stop() override { }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fputs("usage: zorbel-screenshots OUTDIR\n", stderr);
+        return 1;
+    }
+    const QDir out(argv[1]);
+    out.mkpath(".");
+    QTemporaryDir programFolder;
+    zorbel::VirtualScheduler scheduler;
+    zorbel::SeededRandom random(11, zorbel::SeededRandom::Reseeding::Never);
+    SilentOutput audio;
+    zorbel::FixedDate date("13/12/2026");
+    zorbel::MainWindow window(scheduler, random, audio, programFolder.path().toStdString(), date);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+
+    int shot = 0;
+    auto snap = [&](const char* what) {
+        QApplication::processEvents();
+        window.grab().save(
+            out.filePath(QString("%1-%2.png").arg(++shot, 2, 10, QChar('0')).arg(what)));
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top != &window && top->isVisible())
+                top->grab().save(out.filePath(QString("%1-%2-%3.png")
+                                                  .arg(shot, 2, 10, QChar('0'))
+                                                  .arg(what, top->objectName())));
+        }
+    };
+    auto click = [&](zorbel::Control control) {
+        QTest::mouseClick(window.board().control(control), Qt::LeftButton);
+    };
+
+    snap("idle");
+    window.game().start({ false, true, "Ann", "Bob", "2 minutes", true, false }, 10);
+    snap("new-match");
+    const zorbel::Control pads[] = { zorbel::Control::up1, zorbel::Control::down1,
+        zorbel::Control::lefty1, zorbel::Control::right1 };
+    const zorbel::Control secondPads[] = { zorbel::Control::up2, zorbel::Control::down2,
+        zorbel::Control::lefty2, zorbel::Control::right2 };
+    click(zorbel::Control::bounce);
+    snap("bounce");
+    for (int turn = 0; turn < 6; ++turn) {
+        scheduler.advance(2500);
+        if (window.board().control(zorbel::Control::bounce)->isVisible())
+            click(zorbel::Control::bounce);
+        click(zorbel::Control::roll);
+        click(pads[turn % 4]);
+        click(secondPads[(turn + 1) % 4]);
+        snap("aimed");
+        click(zorbel::Control::kick);
+        scheduler.advance(751);
+        snap("in-flight");
+        scheduler.advance(3000);
+        snap("landed");
+    }
+    return 0;
+}
