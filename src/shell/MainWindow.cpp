@@ -1,5 +1,6 @@
 #include "shell/MainWindow.h"
 
+#include "setup/NewGameDialog.h"
 #include "shell/AboutWindow.h"
 #include "shell/Twips.h"
 
@@ -30,6 +31,7 @@ MainWindow::MainWindow(Scheduler& scheduler, RandomSource& random, AudioOutput& 
     , m_board(new BoardWidget(this))
     , m_view(*m_board, m_sound, *this)
     , m_game(scheduler, random, m_view, programFolder, date)
+    , m_beep(&QApplication::beep)
 {
     setObjectName("form1");
     setWindowTitle(" Zorbel 3.0");
@@ -121,11 +123,19 @@ void MainWindow::buildMenu()
         findChild<QAction*>(QString("mnuOptionsBackGroundScene%1").arg(scene))->setCheckable(true);
     connect(findChild<QAction*>("mnuFileExit"), &QAction::triggered, this, &MainWindow::exitGame);
     connect(findChild<QAction*>("mnuHelpAbout"), &QAction::triggered, this, &MainWindow::openAbout);
+    connect(findChild<QAction*>("mnuFileNew"), &QAction::triggered, this, &MainWindow::openNewGame);
 }
 
 void MainWindow::adoptWindow(const QString& name, QWidget* window)
 {
     m_windows.insert(name, window);
+}
+
+QWidget* MainWindow::window(const QString& name) const
+{
+    // A closed window lingers until the event loop deletes it.
+    QWidget* window = m_windows.value(name);
+    return window && window->isVisible() ? window : nullptr;
 }
 
 void MainWindow::changeEvent(QEvent* event)
@@ -138,7 +148,7 @@ void MainWindow::changeEvent(QEvent* event)
 void MainWindow::activated()
 {
     for (const char* name : closedOnActivation) {
-        if (QWidget* window = m_windows.value(name))
+        if (QWidget* window = this->window(name))
             window->close();
         const auto notice = std::find_if(allNotices.begin(), allNotices.end(),
             [name](Notice n) { return noticeName(n) == std::string_view(name); });
@@ -154,6 +164,15 @@ void MainWindow::openAbout()
     adoptWindow("form8", about);
     about->show();
     about->activateWindow();
+}
+
+void MainWindow::openNewGame()
+{
+    auto* dialog = new NewGameDialog(this,
+        { m_game, m_sound, m_newGameMemory, m_beep,
+            [this](QWidget* errorWindow) { adoptWindow("Form6", errorWindow); }, m_backdrop });
+    adoptWindow("Form5", dialog);
+    dialog->open();
 }
 
 void MainWindow::exitGame()

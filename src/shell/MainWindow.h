@@ -1,6 +1,7 @@
 #pragma once
 
 #include "flow/Game.h"
+#include "setup/NewGameMemory.h"
 #include "shell/BoardWidget.h"
 #include "shell/QtMatchView.h"
 #include "shell/SoundPlayer.h"
@@ -32,10 +33,14 @@ public:
 
     // Keeps a window the activation rule closes, by its name ("FormStart", "form8", ...).
     void adoptWindow(const QString& name, QWidget* window);
-    QWidget* window(const QString& name) const { return m_windows.value(name); }
+    // The window if it is open, else null.
+    QWidget* window(const QString& name) const;
 
     // What the main window does each time it becomes the active window.
     void activated();
+
+    // The system beep, which tests count instead.
+    void setBeep(std::function<void()> beep) { m_beep = std::move(beep); }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -44,6 +49,7 @@ private:
     void buildMenu();
     void startUp();
     void openAbout();
+    void openNewGame();
     void exitGame();
 
     SoundPlayer m_sound;
@@ -51,6 +57,9 @@ private:
     QtMatchView m_view;
     Game m_game;
     QHash<QString, QPointer<QWidget>> m_windows;
+    NewGameMemory m_newGameMemory;
+    std::function<void()> m_beep;
+    QString m_backdrop = "DEFAULTB"; // the New Game dialog's picture for the scene in use
 };
 
 } // namespace zorbel

@@ -1,13 +1,7 @@
 // Guards the main window on the real widgets, in virtual time: the idle board, a match played by
 // clicking the board, the goal and quarter-break notices, the activation rule and the menu.
 
-#include "shell/MainWindow.h"
-#include "FakeAudioOutput.h"
-#include "TemporaryFolder.h"
-#include "core/DateSource.h"
-#include "core/ScriptedRandom.h"
-#include "core/SeededRandom.h"
-#include "core/VirtualScheduler.h"
+#include "MainWindowHarness.h"
 #include "shell/AboutWindow.h"
 #include "shell/PrintSurface.h"
 
@@ -38,37 +32,25 @@ private:
     BoardControl* control(Control c) { return m_window->board().control(c); }
     void click(Control c) { QTest::mouseClick(control(c), Qt::LeftButton); }
     void startTwoPlayerMatch(int minutes = 1);
-    void queue(std::initializer_list<int> values)
-    {
-        for (int value : values)
-            m_random->queue(value);
-    }
+    void queue(std::initializer_list<int> values) { m_harness->queue(values); }
 
-    std::unique_ptr<testing::TemporaryFolder> m_folder;
-    std::unique_ptr<VirtualScheduler> m_scheduler;
-    std::unique_ptr<SeededRandom> m_fallback;
-    std::unique_ptr<ScriptedRandom> m_random;
-    std::unique_ptr<testing::FakeAudioOutput> m_audio;
-    std::unique_ptr<FixedDate> m_date;
-    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<testing::MainWindowHarness> m_harness;
+    MainWindow* m_window = nullptr;
+    VirtualScheduler* m_scheduler = nullptr;
+    testing::FakeAudioOutput* m_audio = nullptr;
 };
 
 void MainWindowTest::init()
 {
-    m_folder = std::make_unique<testing::TemporaryFolder>();
-    m_scheduler = std::make_unique<VirtualScheduler>();
-    m_fallback = std::make_unique<SeededRandom>(5, SeededRandom::Reseeding::Never);
-    m_random = std::make_unique<ScriptedRandom>(*m_fallback);
-    m_audio = std::make_unique<testing::FakeAudioOutput>();
-    m_date = std::make_unique<FixedDate>("13/12/2026");
-    m_window = std::make_unique<MainWindow>(
-        *m_scheduler, *m_random, *m_audio, m_folder->path(), *m_date);
-    m_window->show();
+    m_harness = std::make_unique<testing::MainWindowHarness>();
+    m_window = &m_harness->window;
+    m_scheduler = &m_harness->scheduler;
+    m_audio = &m_harness->audio;
 }
 
 void MainWindowTest::cleanup()
 {
-    m_window.reset();
+    m_harness.reset();
 }
 
 void MainWindowTest::startTwoPlayerMatch(int minutes)
@@ -81,9 +63,10 @@ void MainWindowTest::startTwoPlayerMatch(int minutes)
 
 void MainWindowTest::startsUpIdle()
 {
-    QCOMPARE(m_window->windowTitle(), QString(" Zorbel 3.0"));
+    // Its first activation has set the caption.
+    QCOMPARE(m_window->windowTitle(), QString(" Zorbel"));
     QCOMPARE(m_window->sound().lastStarted(), QString("113"));
-    QVERIFY(std::filesystem::exists(m_folder->path() / "Save" / "Game" / "High"));
+    QVERIFY(std::filesystem::exists(m_harness->folder.path() / "Save" / "Game" / "High"));
     QVERIFY(control(Control::bounce)->isVisible());
     click(Control::bounce);
     click(Control::roll);

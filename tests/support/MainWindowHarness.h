@@ -1,0 +1,44 @@
+#pragma once
+
+#include "FakeAudioOutput.h"
+#include "TemporaryFolder.h"
+#include "core/DateSource.h"
+#include "core/ScriptedRandom.h"
+#include "core/SeededRandom.h"
+#include "core/VirtualScheduler.h"
+#include "shell/MainWindow.h"
+
+#include <QTest>
+#include <initializer_list>
+
+namespace zorbel::testing {
+
+// The real main window on a virtual clock, a scripted generator, a silent audio output and a
+// save folder of its own; beeps are counted.
+struct MainWindowHarness {
+    MainWindowHarness()
+    {
+        window.setBeep([this] { ++beeps; });
+        window.show();
+        // Its first activation comes before anything else is opened over it, as in the program.
+        if (!QTest::qWaitForWindowActive(&window))
+            qWarning("the main window did not become active");
+    }
+
+    void queue(std::initializer_list<int> values)
+    {
+        for (int value : values)
+            random.queue(value);
+    }
+
+    TemporaryFolder folder;
+    VirtualScheduler scheduler;
+    SeededRandom fallback { 5, SeededRandom::Reseeding::Never };
+    ScriptedRandom random { fallback };
+    FakeAudioOutput audio;
+    FixedDate date { "13/12/2026" };
+    MainWindow window { scheduler, random, audio, folder.path(), date };
+    int beeps = 0;
+};
+
+} // namespace zorbel::testing
