@@ -81,5 +81,14 @@ int main(int argc, char** argv)
         scheduler.advance(3000);
         snap("landed");
     }
+
+    // Every notice once, as the match would show it.
+    window.view().setNoticeText(zorbel::Notice::FormGoal, "Label1", "Ann");
+    window.view().setNoticeText(zorbel::Notice::FormEnd, "Label2", "Ann");
+    for (zorbel::Notice notice : zorbel::allNotices) {
+        window.view().showNotice(notice);
+        snap("notice");
+        window.view().closeNotice(notice);
+    }
     return 0;
 }
