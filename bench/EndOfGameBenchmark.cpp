@@ -3,6 +3,7 @@
 
 #include "core/DateSource.h"
 #include "core/SeededRandom.h"
+#include "core/TemporaryFolder.h"
 #include "core/VirtualScheduler.h"
 #include "flow/EndOfGame.h"
 #include "flow/Game.h"
@@ -10,16 +11,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 namespace zorbel {
 namespace {
 
 void endOfGameWithAThousandProfiles(benchmark::State& benchState)
 {
-    std::string folder = (std::filesystem::temp_directory_path() / "zorbel-bench-XXXXXX").string();
-    if (!::mkdtemp(folder.data())) {
+    const TemporaryFolder folder("zorbel-bench");
+    if (folder.path().empty()) {
         benchState.SkipWithError("no temporary folder");
         return;
     }
@@ -27,7 +25,7 @@ void endOfGameWithAThousandProfiles(benchmark::State& benchState)
     SeededRandom random(1, SeededRandom::Reseeding::Never);
     RecordingView view;
     FixedDate today("13/12/2026");
-    Game game(scheduler, random, view, folder, today);
+    Game game(scheduler, random, view, folder.path(), today);
     game.startUp();
     for (int i = 0; i < 1000; ++i)
         game.saveFolder().writeProfile(
@@ -40,7 +38,6 @@ void endOfGameWithAThousandProfiles(benchmark::State& benchState)
 
     for (auto _ : benchState)
         endOfGame(match, game.saveFolder(), today, started);
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(endOfGameWithAThousandProfiles)->Unit(benchmark::kMillisecond);
 

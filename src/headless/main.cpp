@@ -1,9 +1,9 @@
 // zorbel-headless: plays a script against the match in virtual time, for tests and bug reports.
 
+#include "core/TemporaryFolder.h"
 #include "headless/ScriptRunner.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -15,31 +15,6 @@ namespace {
 
 constexpr std::string_view usage
     = "usage: zorbel-headless [--save DIR] [--seed N] [--today TEXT] SCRIPT\n";
-
-// A fresh program folder under the system's temporary folder, removed when the run ends.
-class TemporaryFolder {
-public:
-    TemporaryFolder()
-    {
-        std::string pattern
-            = (std::filesystem::temp_directory_path() / "zorbel-headless-XXXXXX").string();
-        if (::mkdtemp(pattern.data()))
-            m_path = pattern;
-    }
-    ~TemporaryFolder()
-    {
-        std::error_code ignored;
-        if (!m_path.empty())
-            std::filesystem::remove_all(m_path, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::filesystem::path& path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
 
 std::optional<std::uint64_t> parseSeed(std::string_view text)
 {
@@ -83,11 +58,11 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    std::optional<TemporaryFolder> temporary;
+    std::optional<zorbel::TemporaryFolder> temporary;
     if (saveFolder) {
         options.programFolder = *saveFolder;
     } else {
-        temporary.emplace();
+        temporary.emplace(std::string("zorbel-headless"));
         if (temporary->path().empty()) {
             std::cerr << "cannot make a temporary folder\n";
             return 1;

@@ -3,10 +3,10 @@
 // the profiles, records, high scores and end notice a finished match leaves.
 
 #include "flow/Game.h"
-#include "TemporaryFolder.h"
 #include "core/DateSource.h"
 #include "core/ScriptedRandom.h"
 #include "core/SeededRandom.h"
+#include "core/TemporaryFolder.h"
 #include "core/VirtualScheduler.h"
 #include "match/RecordingView.h"
 #include "save/FileReplacement.h"
@@ -84,7 +84,7 @@ protected:
         ASSERT_EQ(s.d, 100);
     }
 
-    testing::TemporaryFolder program;
+    TemporaryFolder program;
     VirtualScheduler scheduler;
     SeededRandom fallback { 3, SeededRandom::Reseeding::Never };
     ScriptedRandom random { fallback };

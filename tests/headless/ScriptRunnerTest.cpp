@@ -2,7 +2,7 @@
 // "line N: message" with status 1 for every kind of bad line.
 
 #include "headless/ScriptRunner.h"
-#include "TemporaryFolder.h"
+#include "core/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ ScriptResult runScript(const std::string& script, const std::filesystem::path& p
 // A script run in a program folder of its own.
 ScriptResult runScript(const std::string& script)
 {
-    testing::TemporaryFolder folder;
+    TemporaryFolder folder;
     return runScript(script, folder.path());
 }
 
@@ -109,7 +109,7 @@ expect ball1.y 3445
 
 TEST(ScriptRunner, PrintsAFileOfTheSaveFolder)
 {
-    testing::TemporaryFolder folder;
+    TemporaryFolder folder;
     const ScriptResult run
         = runScript("file Game/High\nnew 1 Ann Computer 2 off\nfile Game/Setup\n", folder.path());
     EXPECT_EQ(run.status, 0) << run.err;

@@ -2,7 +2,7 @@
 // that can be players, files are replaced whole, and no name reaches outside the players folder.
 
 #include "save/SaveFolder.h"
-#include "TemporaryFolder.h"
+#include "core/TemporaryFolder.h"
 #include "save/FileReplacement.h"
 #include "save/PlayerName.h"
 
@@ -39,7 +39,7 @@ std::vector<std::string> filesUnder(const fs::path& folder)
 
 class SaveFolderTest : public ::testing::Test {
 protected:
-    testing::TemporaryFolder program;
+    TemporaryFolder program;
     SaveFolder save { program.path() };
 };
 

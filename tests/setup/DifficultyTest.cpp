@@ -2,7 +2,7 @@
 // the seconds per turn; new players and the computer count as Beginners.
 
 #include "setup/Difficulty.h"
-#include "TemporaryFolder.h"
+#include "core/TemporaryFolder.h"
 #include "save/SaveFolder.h"
 #include "setup/RankTable.h"
 
@@ -27,7 +27,7 @@ protected:
         return shown;
     }
 
-    testing::TemporaryFolder program;
+    TemporaryFolder program;
     SaveFolder save { program.path() };
 };
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "FakeAudioOutput.h"
-#include "TemporaryFolder.h"
 #include "core/DateSource.h"
 #include "core/ScriptedRandom.h"
 #include "core/SeededRandom.h"
+#include "core/TemporaryFolder.h"
 #include "core/VirtualScheduler.h"
 #include "shell/MainWindow.h"
 
