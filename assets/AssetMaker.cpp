@@ -177,10 +177,10 @@ int main(int argc, char** argv)
         list << "    <file alias=\"" << picture.folder << "/" << picture.name << "\">" << file
              << "</file>\n";
     }
-    for (const SoundSpec& spec : soundSpecs()) {
+    for (const EmbeddedSound& sound : embeddedSounds()) {
         const QString name
-            = QString::fromLatin1(spec.name.data(), static_cast<qsizetype>(spec.name.size()));
-        const std::string bytes = wavFile(spec.sampleRate, synthesizeSound(spec));
+            = QString::fromLatin1(sound.name.data(), static_cast<qsizetype>(sound.name.size()));
+        const std::string bytes = wavFile(sound.sampleRate, synthesizeSound(sound));
         const QString file = "sounds/" + name + ".wav";
         if (!writeFile(out.filePath(file),
                 QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())))) {

@@ -32,23 +32,23 @@ constexpr int umpireRate = 11025;
 constexpr int firstUmpireCall = 101;
 constexpr int lastUmpireCall = 111;
 
-constexpr std::array specs {
-    SoundSpec { "101", umpireRate, samplesFor(umpireRate, 170) },
-    SoundSpec { "102", umpireRate, samplesFor(umpireRate, 193) },
-    SoundSpec { "103", umpireRate, samplesFor(umpireRate, 149) },
-    SoundSpec { "104", umpireRate, samplesFor(umpireRate, 135) },
-    SoundSpec { "105", umpireRate, samplesFor(umpireRate, 160) },
-    SoundSpec { "106", umpireRate, samplesFor(umpireRate, 214) },
-    SoundSpec { "107", umpireRate, samplesFor(umpireRate, 111) },
-    SoundSpec { "108", umpireRate, samplesFor(umpireRate, 147) },
-    SoundSpec { "109", umpireRate, samplesFor(umpireRate, 147) },
-    SoundSpec { "110", umpireRate, samplesFor(umpireRate, 184) },
-    SoundSpec { "111", umpireRate, samplesFor(umpireRate, 172) },
-    SoundSpec { "113", 22050, samplesFor(22050, 6000) },
-    SoundSpec { "APPLAUSE", 22255, samplesFor(22255, 294) },
-    SoundSpec { "CROWD", 22000, samplesFor(22000, 309) },
-    SoundSpec { "GIGGLE", 22255, samplesFor(22255, 76) },
-    SoundSpec { "YEAH", 11127, samplesFor(11127, 23) },
+constexpr std::array sounds {
+    EmbeddedSound { "101", umpireRate, samplesFor(umpireRate, 170) },
+    EmbeddedSound { "102", umpireRate, samplesFor(umpireRate, 193) },
+    EmbeddedSound { "103", umpireRate, samplesFor(umpireRate, 149) },
+    EmbeddedSound { "104", umpireRate, samplesFor(umpireRate, 135) },
+    EmbeddedSound { "105", umpireRate, samplesFor(umpireRate, 160) },
+    EmbeddedSound { "106", umpireRate, samplesFor(umpireRate, 214) },
+    EmbeddedSound { "107", umpireRate, samplesFor(umpireRate, 111) },
+    EmbeddedSound { "108", umpireRate, samplesFor(umpireRate, 147) },
+    EmbeddedSound { "109", umpireRate, samplesFor(umpireRate, 147) },
+    EmbeddedSound { "110", umpireRate, samplesFor(umpireRate, 184) },
+    EmbeddedSound { "111", umpireRate, samplesFor(umpireRate, 172) },
+    EmbeddedSound { "113", 22050, samplesFor(22050, 6000) },
+    EmbeddedSound { "APPLAUSE", 22255, samplesFor(22255, 294) },
+    EmbeddedSound { "CROWD", 22000, samplesFor(22000, 309) },
+    EmbeddedSound { "GIGGLE", 22255, samplesFor(22255, 76) },
+    EmbeddedSound { "YEAH", 11127, samplesFor(11127, 23) },
 };
 
 // ---- Building blocks ----------------------------------------------------------------------------
@@ -1423,18 +1423,18 @@ Signal yeah(int sampleRate, std::size_t count)
 
 } // namespace
 
-std::span<const SoundSpec> soundSpecs()
+std::span<const EmbeddedSound> embeddedSounds()
 {
-    return specs;
+    return sounds;
 }
 
 // Each sound is finished with its own fade-out (seconds) and its own drive into the soft limiter:
 // noisy sounds are pressed harder so they don't sound faint beside the tonal ones.
-std::vector<std::uint8_t> synthesizeSound(const SoundSpec& spec)
+std::vector<std::uint8_t> synthesizeSound(const EmbeddedSound& sound)
 {
-    const int rate = spec.sampleRate;
-    const auto count = static_cast<std::size_t>(std::max(spec.sampleCount, 0));
-    const std::string_view name = spec.name;
+    const int rate = sound.sampleRate;
+    const auto count = static_cast<std::size_t>(std::max(sound.sampleCount, 0));
+    const std::string_view name = sound.name;
     if (name.size() == 3 && name.find_first_not_of("0123456789") == std::string_view::npos) {
         const int number = (name[0] - '0') * 100 + (name[1] - '0') * 10 + (name[2] - '0');
         if (number >= firstUmpireCall && number <= lastUmpireCall)

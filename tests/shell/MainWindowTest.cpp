@@ -4,10 +4,12 @@
 #include "MainWindowHarness.h"
 #include "shell/AboutWindow.h"
 #include "shell/PrintSurface.h"
+#include "shell/StartWindow.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 
 using namespace zorbel;
@@ -27,6 +29,7 @@ private slots:
     void menuMatchesItsTable_data();
     void menuMatchesItsTable();
     void exitStopsTheSound();
+    void theStartUpWindowTellsWhatTheGameIs();
 
 private:
     BoardControl* control(Control c) { return m_window->board().control(c); }
@@ -241,6 +244,22 @@ void MainWindowTest::exitStopsTheSound()
     m_window->findChild<QAction*>("mnuFileExit")->trigger();
     QVERIFY(m_audio->playing.isEmpty());
     QVERIFY(!m_window->isVisible());
+}
+
+void MainWindowTest::theStartUpWindowTellsWhatTheGameIs()
+{
+    QPointer<StartWindow> start = new StartWindow;
+    const auto& lines = start->printed().lines();
+    QCOMPARE(lines.size(), std::size_t(10));
+    QCOMPARE(lines.front().text, QString("An Australian Rules Football Simulator."));
+    QCOMPARE(lines[1].left, 540); // the paragraph that begins with "* "
+    QCOMPARE(lines.back().top, 3900);
+    QCOMPARE(start->size(), QSize(634, 458));
+    // The main window's activation closes it, for good.
+    start->show();
+    m_window->adoptWindow("FormStart", start);
+    m_window->activated();
+    QTRY_VERIFY(!start);
 }
 
 QTEST_MAIN(MainWindowTest)
