@@ -10,6 +10,9 @@ void turnTimeUp(MatchContext& match)
     MatchState& s = match.state;
     s.player = s.player == 1 ? 2 : 1;
     match.timers.swatch.stop();
+    // The computer loses the ball at once, not a millisecond later when the pause first ticks:
+    // a showing step due in between would otherwise still kick.
+    match.timers.swatch3.stop();
     if (s.player == 2)
         resetComputerTurn(match);
 

@@ -5,6 +5,9 @@
 namespace zorbel {
 
 namespace {
+// The longest file name, in bytes, that the file systems we run on accept.
+constexpr std::size_t longestFileName = 255;
+
 // Characters, not bytes: a UTF-8 continuation byte does not start one.
 std::size_t characterCount(std::string_view text)
 {
@@ -35,6 +38,8 @@ std::optional<std::string> playerNameProblem(std::string_view name)
     if (characterCount(name) > longestPlayerName)
         return "A player name can be at most " + std::to_string(longestPlayerName)
             + " characters long.";
+    if (name.size() > longestFileName)
+        return "The name " + quoted + " is too long to be a file name.";
     return std::nullopt;
 }
 

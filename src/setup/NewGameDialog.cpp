@@ -216,7 +216,6 @@ QString NewGameDialog::playerTwoName(const QString& firstListed) const
 
 void NewGameDialog::onePlayer()
 {
-    m_services.memory.play3 = 1;
     m_play1->setChecked(true);
     m_play2->setChecked(false);
     m_name2->clear();
@@ -227,7 +226,6 @@ void NewGameDialog::onePlayer()
 
 void NewGameDialog::twoPlayers()
 {
-    m_services.memory.play3 = 2;
     m_play2->setChecked(true);
     m_play1->setChecked(false);
     const std::vector<std::string> listed = m_services.game.saveFolder().players();

@@ -52,6 +52,13 @@ void resetForNewMatch(MatchContext& match, const NewMatchChoices& choices)
     match.timers.swatch1.stop();
     match.timers.swatch2.stop();
     match.timers.swatch3.stop();
+    // A free-kick pause still under way belongs to the old match: it must hand the new match's
+    // ball to nobody.
+    match.timers.swatch5.setInterval(1);
+    match.timers.swatch5.stop();
+    match.view.closeNotice(Notice::Form3);
+    match.view.closeNotice(Notice::Form4);
+    s.pauseOutlivedQuarter = false;
     match.moveTo(bounce, { 4540, 3780 });
     match.show(bounce);
     match.enable(bounce);

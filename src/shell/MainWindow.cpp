@@ -160,6 +160,9 @@ void MainWindow::activated()
 
 void MainWindow::openAbout()
 {
+    // The menu belongs to the main window: using it closes whatever is open over the board, even
+    // when a shortcut reaches it from another window.
+    activated();
     auto* about = new AboutWindow(this);
     adoptWindow("form8", about);
     about->show();
@@ -168,6 +171,7 @@ void MainWindow::openAbout()
 
 void MainWindow::openNewGame()
 {
+    activated();
     auto* dialog = new NewGameDialog(this,
         { m_game, m_sound, m_newGameMemory, m_beep,
             [this](QWidget* errorWindow) { adoptWindow("Form6", errorWindow); }, m_backdrop });

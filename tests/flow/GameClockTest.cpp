@@ -187,6 +187,32 @@ TEST_F(GameClockTest, ARunOutStopwatchGivesTheBallAwayWithoutAFreeKick)
     EXPECT_TRUE(match.timers().swatch3.running());
 }
 
+TEST_F(GameClockTest, PlayerTwoRunningOutGivesPlayerOneTheBallAfterAPause)
+{
+    match.startNewMatch({ .players = 2,
+        .name1 = "Ann",
+        .name2 = "Bob",
+        .minutes = 1,
+        .timerOn = true,
+        .secondsPerTurn = 6 });
+    queueDraws({ 1, 9 }); // Bob wins the bounce
+    match.click(Control::bounce);
+    queueDraws({ 2, 3 });
+    match.click(Control::roll);
+    EXPECT_EQ(shown(Control::w2).text, "6");
+    seconds(6);
+    EXPECT_EQ(state().player, 1);
+    EXPECT_TRUE(view.isOpen(Notice::Form3));
+    EXPECT_EQ(shown(Control::arrow).text, "<");
+    EXPECT_EQ(counter(Control::fk1), 0);
+    EXPECT_FALSE(shown(Control::roll).enabled);
+    scheduler.advance(1500);
+    EXPECT_FALSE(shown(Control::roll).enabled);
+    scheduler.advance(1);
+    EXPECT_FALSE(view.isOpen(Notice::Form3));
+    EXPECT_TRUE(shown(Control::roll).enabled);
+}
+
 TEST_F(GameClockTest, AStopwatchAlreadyAtZeroCountsOnWithoutATimeUp)
 {
     rolledAfterBounce(true);

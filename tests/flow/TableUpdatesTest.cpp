@@ -36,12 +36,22 @@ TEST(RecordsUpdate, AnEmptyTableStartsFromItsStartValues)
 
 TEST(RecordsUpdate, TiesGoToThePlayerComparedLast)
 {
-    // Both players equal in everything: player 1 holds Best Score, player 2 every other entry.
-    const MatchResult result { "Ann", "Bob", { 20, 6, 2, 2, 2 }, { 20, 6, 2, 2, 2 } };
-    const RecordTable table = updateRecords(std::nullopt, result, {}, today);
-    EXPECT_EQ(table[2].name, "Ann");
-    for (std::size_t i = 3; i < tableEntryCount; ++i)
+    // Both players equal to every stored record: player 1 takes Best Score, player 2 every other
+    // best and low entry, each with today's date.
+    const GameValues same { 20, 6, 2, 2, 2 };
+    RecordTable stored;
+    for (std::size_t i = 0; i < gameValueCount; ++i) {
+        stored[2 + i] = { "01/12/2026", "Old", same[i] };
+        stored[7 + i] = { "01/12/2026", "Old", same[i] };
+    }
+    stored[0] = stored[1] = { "01/12/2026", "Old", 999 };
+    const RecordTable table = updateRecords(stored, { "Ann", "Bob", same, same }, {}, today);
+    EXPECT_EQ(table[2], (TableEntry { today, "Ann", 20 }));
+    for (std::size_t i = 3; i < tableEntryCount; ++i) {
         EXPECT_EQ(table[i].name, "Bob") << "entry " << i + 1;
+        EXPECT_EQ(table[i].date, today) << "entry " << i + 1;
+    }
+    EXPECT_EQ(table[0], stored[0]); // no profile reached it
 }
 
 TEST(RecordsUpdate, BestRankFollowsTheProfilesDownWhileHighRankKeepsItsBest)

@@ -202,6 +202,20 @@ TEST_F(ComputerTest, WithNoTargetInReachItFallsBack)
     }
 }
 
+TEST_F(ComputerTest, ACandidateThatWouldCrossAnEdgeIsRejected)
+{
+    // From (5420, 1825) with 5 and 6, candidate 6 (right 6 then down 5, the dice exchanged)
+    // projects onto the light square (7850, 3850), but right along row 1825 the ball would meet
+    // the top-right edge. Candidate 17, down 5 then right 6, reaches it by the middle row.
+    plan({ 5420, 1825 }, 5, 6);
+    EXPECT_EQ(state().Check1, 4);
+    EXPECT_EQ(state().check, 17);
+    EXPECT_EQ(state().dir1, Direction::down);
+    EXPECT_EQ(state().dir2, Direction::right);
+    EXPECT_EQ(state().die3, 5);
+    EXPECT_EQ(state().delay1, (3 * 32 + 16) * 5);
+}
+
 TEST_F(ComputerTest, TheComputersStopwatchStartsFullAtItsFirstTick)
 {
     state().timeout = 1;

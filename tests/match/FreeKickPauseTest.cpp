@@ -70,5 +70,20 @@ TEST_F(FreeKickPauseTest, TheComputerStartsItsTurnAfterTwoSeconds)
     EXPECT_FALSE(match.timers().swatch5.running());
 }
 
+TEST_F(FreeKickPauseTest, ANewMatchEndsAPauseOfTheOldOne)
+{
+    state().play3 = 1;
+    freeKickTo(2);
+    match.startNewMatch(
+        { .players = 1, .name1 = "Ann", .name2 = "Computer", .minutes = 1, .timerOn = false });
+    EXPECT_FALSE(view.isOpen(Notice::Form4));
+    scheduler.advance(3000);
+    // The new match waits for its bounce: nobody has the ball.
+    EXPECT_FALSE(match.timers().swatch3.running());
+    EXPECT_FALSE(match.timers().swatch.running());
+    EXPECT_FALSE(shown(Control::roll).enabled);
+    EXPECT_TRUE(shown(Control::bounce).enabled);
+}
+
 } // namespace
 } // namespace zorbel::testing

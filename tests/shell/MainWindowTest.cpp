@@ -153,8 +153,11 @@ void MainWindowTest::aQuarterBreakShowsItsNoticeAndFrozenRow()
 
 void MainWindowTest::activationClosesNoticesAndAboutButNotOtherWindows()
 {
-    m_window->view().showNotice(Notice::Form3);
+    // Choosing from the menu closes what is open, as the main window's activation does.
+    m_window->view().showNotice(Notice::Form4);
     m_window->findChild<QAction*>("mnuHelpAbout")->trigger();
+    QVERIFY(!m_window->view().openNotice(Notice::Form4));
+    m_window->view().showNotice(Notice::Form3);
     QWidget browser;
     browser.show();
     QVERIFY(m_window->view().openNotice(Notice::Form3));

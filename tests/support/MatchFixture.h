@@ -53,6 +53,8 @@ protected:
     // choose.
     void rolledTurn(int player, Square from, int firstDie, int secondDie)
     {
+        // Whatever an earlier turn left running (a free-kick pause, a celebration) ends first.
+        scheduler.advance(5000);
         state().player = player;
         match.context().placeBall(from);
         state().start1 = 0;
