@@ -7,6 +7,7 @@
 #include "shell/AudioOutput.h"
 #include "shell/MainWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -59,6 +60,11 @@ int main(int argc, char** argv)
     };
 
     snap("idle");
+    window.findChild<QAction*>("mnuFileNew")->trigger();
+    snap("new-game");
+    window.findChild<QAction*>("mnuHelpAbout")->trigger();
+    snap("about");
+    window.activated();
     window.game().start({ false, true, "Ann", "Bob", "2 minutes", true, false }, 10);
     snap("new-match");
     const zorbel::Control pads[] = { zorbel::Control::up1, zorbel::Control::down1,

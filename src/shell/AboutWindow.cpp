@@ -1,5 +1,6 @@
 #include "shell/AboutWindow.h"
 
+#include "shell/GameFonts.h"
 #include "shell/PrintSurface.h"
 #include "shell/Twips.h"
 
@@ -17,6 +18,7 @@ AboutWindow::AboutWindow(QWidget* mainWindow)
     setWindowTitle("About Zorbel...");
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(pxSize(5730, 3120));
+    setFont(gameFont("MS Sans Serif", 8.25));
     if (mainWindow)
         move(mainWindow->pos() + pxPoint(1890, 2380));
     // Esc ends the dialog without closing it; the window goes all the same.

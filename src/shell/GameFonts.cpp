@@ -10,7 +10,7 @@ QFont gameFont(const QString& family, double points, bool bold)
         { "Times New Roman", "Liberation Serif" },
         { "Courier", "Liberation Mono" },
         { "Comic Sans MS", "Comic Neue" },
-        { "MS Sans Serif", "DejaVu Sans" },
+        { "MS Sans Serif", "Liberation Sans" },
         { "Small Fonts", "DejaVu Sans" },
         { "Fixedsys", "DejaVu Sans Mono" },
     };
