@@ -94,11 +94,13 @@ BoardWidget::BoardWidget(QWidget* parent)
     : QWidget(parent)
 {
     setFixedSize(pxSize(boardWidth, boardHeight));
+    // The stopwatch faces under the turn stopwatches, `watch1` and `watch2`.
     for (int i = 0; i < 2; ++i) {
-        m_watches[i] = new QLabel(this);
-        m_watches[i]->setPixmap(QPixmap(":/pictures/WATCH"));
-        m_watches[i]->setGeometry(pxRect(i == 0 ? 360 : 8310, 1410, 840, 1065));
-        m_watches[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto* watch = new QLabel(this);
+        watch->setObjectName(i == 0 ? "watch1" : "watch2");
+        watch->setPixmap(QPixmap(":/pictures/WATCH"));
+        watch->setGeometry(pxRect(i == 0 ? 360 : 8310, 1410, 840, 1065));
+        watch->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     for (int i = 0; i < controlCount; ++i)
         build(static_cast<Control>(i));
@@ -134,12 +136,6 @@ void BoardWidget::setBackground(const QString& resource)
 {
     m_background = QPixmap(":/pictures/" + resource);
     update();
-}
-
-void BoardWidget::setStopwatchFacesVisible(bool visible)
-{
-    for (QLabel* watch : m_watches)
-        watch->setVisible(visible);
 }
 
 void BoardWidget::paintEvent(QPaintEvent*)

@@ -22,8 +22,6 @@ public:
     }
     // Shows the background picture by its resource name.
     void setBackground(const QString& resource);
-    // The stopwatch faces under the two turn stopwatches.
-    void setStopwatchFacesVisible(bool visible);
 
 signals:
     void clicked(zorbel::Control control);
@@ -35,7 +33,6 @@ private:
     void build(Control control);
 
     std::array<BoardControl*, controlCount> m_controls {};
-    std::array<QLabel*, 2> m_watches {};
     QPixmap m_background;
 };
 

@@ -68,7 +68,6 @@ NoticeDesign designOf(Notice notice)
 
 NoticeWindow::NoticeWindow(Notice notice, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint)
-    , m_notice(notice)
 {
     const NoticeDesign design = designOf(notice);
     setObjectName(

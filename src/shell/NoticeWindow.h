@@ -16,7 +16,6 @@ class NoticeWindow : public QWidget {
 public:
     NoticeWindow(Notice notice, QWidget* mainWindow);
 
-    Notice notice() const { return m_notice; }
     // The label by its name ("Label1", "Label2"); null when the notice has no such label.
     QLabel* label(const QString& name) const { return m_labels.value(name); }
     // Places the notice at its offset from the main window's top-left corner.
@@ -26,7 +25,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    Notice m_notice;
     QPoint m_offset; // twips
     bool m_closesOnClick = false;
     QMap<QString, QLabel*> m_labels;

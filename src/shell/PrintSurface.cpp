@@ -18,12 +18,6 @@ void PrintSurface::print(int left, int top, const QString& text)
     update();
 }
 
-void PrintSurface::clear()
-{
-    m_lines.clear();
-    update();
-}
-
 void PrintSurface::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

@@ -23,7 +23,6 @@ public:
     explicit PrintSurface(QWidget* parent = nullptr);
 
     void print(int left, int top, const QString& text);
-    void clear();
     const std::vector<Line>& lines() const { return m_lines; }
     void setTextColour(QColor colour) { m_colour = colour; }
 
