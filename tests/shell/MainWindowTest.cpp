@@ -88,9 +88,18 @@ void MainWindowTest::aMatchIsPlayedByClickingTheBoard()
     QVERIFY(!control(Control::bounce)->isVisible());
     QCOMPARE(control(Control::arrow)->text(), QString("<"));
 
+    // Before the roll the pads and the kick take no clicks.
+    click(Control::up1);
+    click(Control::kick);
+    QCOMPARE(m_window->game().match().state().clicks1, 0);
+    QVERIFY(control(Control::up1)->isVisible());
+
     queue({ 2, 1 });
     click(Control::roll);
     QCOMPARE(control(Control::die1)->text(), QString("2"));
+    queue({ 6, 6 });
+    click(Control::roll); // rolled already: no second throw
+    QVERIFY(!m_harness->random.empty());
     click(Control::lefty1);
     QVERIFY(!control(Control::lefty1)->isVisible());
     click(Control::up2);
