@@ -1,12 +1,8 @@
 // One whole match of four 4-minute quarters against the computer, played in virtual time by a
 // random but legal human.
 
-#include "core/SeededRandom.h"
-#include "core/VirtualScheduler.h"
+#include "BenchMatch.h"
 #include "headless/RandomPlayer.h"
-#include "match/Match.h"
-#include "match/RecordingHost.h"
-#include "match/RecordingView.h"
 #include "setup/NewMatchReset.h"
 
 #include <benchmark/benchmark.h>
@@ -16,12 +12,8 @@ namespace {
 
 void wholeMatchAgainstTheComputer(benchmark::State& benchState)
 {
-    VirtualScheduler scheduler;
-    SeededRandom random(1, SeededRandom::Reseeding::Never);
-    RecordingView view;
-    RecordingHost host;
-    Match match(scheduler, random, view, host);
-    match.startUp();
+    BenchMatch bench;
+    Match& match = bench.match;
     const NewMatchChoices choices { .players = 1,
         .name1 = "Ann",
         .name2 = "Computer",
@@ -31,12 +23,12 @@ void wholeMatchAgainstTheComputer(benchmark::State& benchState)
     std::uint64_t seed = 0;
     for (auto _ : benchState) {
         match.startNewMatch(choices);
-        RandomPlayer player(match, view, scheduler, ++seed);
+        RandomPlayer player(match, bench.view, bench.scheduler, ++seed);
         while (match.state().quarter < 5)
             player.step();
     }
     benchState.counters["virtual s/match"] = benchmark::Counter(
-        static_cast<double>(scheduler.now()) / 1000.0 / static_cast<double>(seed));
+        static_cast<double>(bench.scheduler.now()) / 1000.0 / static_cast<double>(seed));
 }
 BENCHMARK(wholeMatchAgainstTheComputer)->Unit(benchmark::kMillisecond);
 

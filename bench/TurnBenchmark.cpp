@@ -1,10 +1,6 @@
 // One whole turn in virtual time: the bounce, the roll, both pads, the kick and the flight to rest.
 
-#include "core/SeededRandom.h"
-#include "core/VirtualScheduler.h"
-#include "match/Match.h"
-#include "match/RecordingHost.h"
-#include "match/RecordingView.h"
+#include "BenchMatch.h"
 #include "setup/NewMatchReset.h"
 
 #include <benchmark/benchmark.h>
@@ -14,12 +10,8 @@ namespace {
 
 void wholeTurn(benchmark::State& benchState)
 {
-    VirtualScheduler scheduler;
-    SeededRandom random(1, SeededRandom::Reseeding::Never);
-    RecordingView view;
-    RecordingHost host;
-    Match match(scheduler, random, view, host);
-    match.startUp();
+    BenchMatch bench;
+    Match& match = bench.match;
     const NewMatchChoices choices {
         .players = 2, .name1 = "Ann", .name2 = "Bob", .minutes = 4, .timerOn = true
     };
@@ -31,7 +23,7 @@ void wholeTurn(benchmark::State& benchState)
         match.click(Control::up2);
         match.click(Control::kick);
         // Twelve steps at most, and the free-kick pause if the umpire is called.
-        scheduler.advance(4000);
+        bench.scheduler.advance(4000);
         benchmark::DoNotOptimize(match.state().ball);
     }
 }
