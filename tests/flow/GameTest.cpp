@@ -3,6 +3,7 @@
 // the profiles, records, high scores and end notice a finished match leaves.
 
 #include "flow/Game.h"
+#include "FilesUnder.h"
 #include "core/DateSource.h"
 #include "core/ScriptedRandom.h"
 #include "core/SeededRandom.h"
@@ -21,14 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> filesUnder(const fs::path& folder)
-{
-    std::vector<std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        files.push_back(fs::relative(entry.path(), folder).string());
-    std::ranges::sort(files);
-    return files;
-}
+using testing::filesUnder;
 
 SavedSetup twoPlayers(bool timerOn)
 {

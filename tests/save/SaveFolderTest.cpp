@@ -2,6 +2,7 @@
 // that can be players, files are replaced whole, and no name reaches outside the players folder.
 
 #include "save/SaveFolder.h"
+#include "FilesUnder.h"
 #include "core/TemporaryFolder.h"
 #include "save/FileReplacement.h"
 #include "save/PlayerName.h"
@@ -27,15 +28,7 @@ void put(const fs::path& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// Every file under the folder, by its path relative to the folder.
-std::vector<std::string> filesUnder(const fs::path& folder)
-{
-    std::vector<std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        files.push_back(fs::relative(entry.path(), folder).string());
-    std::ranges::sort(files);
-    return files;
-}
+using testing::filesUnder;
 
 class SaveFolderTest : public ::testing::Test {
 protected:
