@@ -1,6 +1,7 @@
 // The end of a timed match on disk: with 1,000 profiles in the players folder (both profiles, the
 // records with their passes over every profile, and the high scores), and over huge files.
 
+#include "SaveFiles.h"
 #include "core/DateSource.h"
 #include "core/SeededRandom.h"
 #include "core/TemporaryFolder.h"
@@ -50,8 +51,8 @@ void endOfGameWithAThousandProfiles(benchmark::State& benchState)
     Game& game = bench.game;
     const FixedDate& today = bench.today;
     for (int i = 0; i < 1000; ++i)
-        game.saveFolder().writeProfile(
-            "Player " + std::to_string(i), PlayerProfile { 200, 200 + i % 300 });
+        writeProfile(
+            game.saveFolder(), "Player " + std::to_string(i), PlayerProfile { 200, 200 + i % 300 });
     game.start({ false, true, "Player 1", "Player 2", "4 minutes", true, false }, 9);
     MatchContext& match = game.match().context();
     match.state.tl3 = 54;

@@ -5,6 +5,7 @@
 // long names and the help window's pages, then the browser on the game's own page, and writes a
 // picture of the windows after each step, for people to look at.
 
+#include "SaveFiles.h"
 #include "core/DateSource.h"
 #include "core/SeededRandom.h"
 #include "core/VirtualScheduler.h"
@@ -232,9 +233,9 @@ int main(int argc, char** argv)
     zorbel::ScoreTable full;
     for (std::size_t i = 0; i < full.size(); ++i)
         full[i] = { "31/12/2026", i % 2 ? longest : "Ann", 188 - 7 * static_cast<int>(i) };
-    save.writeHighScores(full);
-    save.writeRecords(full);
-    save.writeProfile(longest,
+    writeHighScores(save, full);
+    writeRecords(save, full);
+    writeProfile(save, longest,
         zorbel::PlayerProfile { 400, 533, { 101, 32, 14, 9, 7 }, { 188, 61, 25, 17, 14 } });
     for (const char* entry : { "mnuFileHighscores", "mnuFileRecords", "mnuFileStatistics" }) {
         openFromMenu(entry, "Form10");

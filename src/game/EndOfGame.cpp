@@ -49,13 +49,20 @@ void updateProfilesAndRecords(const SaveFolder& saveFolder, MatchFiles& files,
     files.write(*path1, formatProfile(updated1));
     files.write(*path2, formatProfile(updated2));
 
-    // The rank passes see the two players as this match leaves them.
-    auto rankPointsOf = [&](const std::string& name) {
+    // The rank passes see the two players as this match leaves them, and every other player as
+    // their profile stands; a profile that cannot be read is left out, and the player told.
+    auto rankPointsOf = [&](const std::string& name) -> std::optional<int> {
         if (name == result.name2)
             return updated2.rankPoints;
         if (name == result.name1)
             return updated1.rankPoints;
-        return saveFolder.readProfile(name).value_or(PlayerProfile {}).rankPoints;
+        const Loaded<PlayerProfile> profile = saveFolder.loadProfile(name);
+        if (profile.state == FileState::unreadable) {
+            files.leaveOut(*saveFolder.profileFile(name));
+            return std::nullopt;
+        }
+        // A garbled profile counts as a new one, as the two players' own do.
+        return profile.value.value_or(PlayerProfile {}).rankPoints;
     };
     std::vector<std::string> names = saveFolder.players();
     for (const std::string& player : { result.name1, result.name2 }) {
@@ -64,8 +71,8 @@ void updateProfilesAndRecords(const SaveFolder& saveFolder, MatchFiles& files,
     }
     RankPointsList rankPoints;
     for (std::string& name : names) {
-        const int points = rankPointsOf(name);
-        rankPoints.emplace_back(std::move(name), points);
+        if (const auto points = rankPointsOf(name))
+            rankPoints.emplace_back(std::move(name), *points);
     }
     const auto records = files.read(saveFolder.loadRecords(), saveFolder.recordsFile());
     files.write(saveFolder.recordsFile(),
@@ -106,7 +113,7 @@ std::optional<std::string> endOfGame(MatchContext& match, const SaveFolder& save
 
     match.disable(Control::bounce);
     // The notice names the players as the board shows them.
-    showEndNotice(match, started, saveProblem.value_or(files.setAside()));
+    showEndNotice(match, started, saveProblem.value_or(files.notes()));
     return saveProblem;
 }
 

@@ -1,7 +1,7 @@
 #include "game/Game.h"
 
+#include "game/SaveSentences.h"
 #include "match/NewMatchReset.h"
-#include "save/FileSet.h"
 #include "save/PlayerName.h"
 
 namespace zorbel {
@@ -18,12 +18,17 @@ Game::Game(Scheduler& scheduler, RandomSource& random, MatchView& view,
 std::optional<std::string> Game::startUp()
 {
     if (!m_lock) {
+        // Two copies on one folder would credit one copy's match to the other's players, so a
+        // folder that cannot be held is not touched at all.
         m_saveFolder.makeFolders();
-        auto [outcome, lock] = SaveFolderLock::take(m_saveFolder.gameFolder());
-        if (outcome == SaveFolderLock::Outcome::heldByAnotherCopy)
+        LockRequest request = m_saveFolder.fileSystem().lock(m_saveFolder.lockFile());
+        if (request.result == LockRequest::Result::heldElsewhere)
             return "Zorbel is already running with the save folder " + m_saveFolder.root().string()
                 + ", so this copy ends without touching it.";
-        m_lock = std::move(lock);
+        if (request.result == LockRequest::Result::failed)
+            return "Zorbel could not lock the save folder " + m_saveFolder.root().string()
+                + ", so this copy ends without touching it.";
+        m_lock = std::move(request.lock);
     }
     m_saveFolder.prepare();
     m_appearance.readSavedPointer();
@@ -38,7 +43,7 @@ std::vector<std::string> Game::nameProblems(const SavedSetup& choices) const
     auto check = [&](const std::string& name) {
         if (auto problem = playerNameProblem(name))
             problems.push_back(std::move(*problem));
-        else if (m_saveFolder.playerFolderExists(name))
+        else if (m_saveFolder.lookAtPlayer(name) == Entry::folder)
             problems.push_back(
                 "\"" + name + "\" is a folder in the players folder, so it cannot be a player.");
     };
@@ -54,17 +59,27 @@ StartOutcome Game::start(const SavedSetup& choices, int secondsPerTurn)
     if (!outcome.started())
         return outcome;
 
-    // The new players' profiles and the setup are saved together or not at all.
-    FileSet files(m_saveFolder.fileSystem());
+    // The new players' profiles and the setup are saved together or not at all, and never over a
+    // file the game cannot read.
+    FileSet files = m_saveFolder.fileSet();
+    const auto cannotBeRead = [&](const std::filesystem::path& file) {
+        outcome.problems.push_back(
+            m_saveFolder.shown(file) + " cannot be read, so the new game's files were not saved.");
+    };
     for (const std::string& name : { choices.name1, choices.name2 }) {
-        if (!m_saveFolder.playerEntryExists(name)
-            && !files.prepare(*m_saveFolder.profileFile(name), formatProfile(PlayerProfile {})))
+        const auto profile = *m_saveFolder.profileFile(name);
+        const Entry entry = m_saveFolder.lookAtPlayer(name);
+        if (entry == Entry::missing && !files.prepare(profile, formatProfile(PlayerProfile {})))
             outcome.problems.push_back("The profile of \"" + name + "\" could not be saved.");
+        else if (entry != Entry::missing && entry != Entry::file)
+            cannotBeRead(profile);
     }
-    if (!files.prepare(m_saveFolder.setupFile(), formatSetup(choices)))
+    if (m_saveFolder.loadSetup().state == FileState::unreadable)
+        cannotBeRead(m_saveFolder.setupFile());
+    else if (!files.prepare(m_saveFolder.setupFile(), formatSetup(choices)))
         outcome.problems.push_back("The game's setup could not be saved.");
-    if (outcome.started() && !files.putInPlace())
-        outcome.problems.push_back("The new game's files could not be saved.");
+    if (outcome.started())
+        reportUnsaved(files.putInPlace(), outcome);
     if (!outcome.started())
         return outcome;
 
@@ -80,6 +95,20 @@ StartOutcome Game::start(const SavedSetup& choices, int secondsPerTurn)
             .timerOn = timerOn,
             .secondsPerTurn = secondsPerTurn });
     return outcome;
+}
+
+void Game::reportUnsaved(const SetOutcome& saved, StartOutcome& outcome) const
+{
+    if (saved.inPlace())
+        return;
+    if (saved.unreadable)
+        outcome.problems.push_back(m_saveFolder.shown(*saved.unreadable)
+            + " cannot be read, so the new game's files were not saved.");
+    else if (saved.result == SetOutcome::Result::partly)
+        outcome.problems.push_back("The new game's files were only partly saved: "
+            + partlySavedFiles(m_saveFolder, saved));
+    else
+        outcome.problems.push_back("The new game's files could not be saved.");
 }
 
 std::string Game::playerName(int player)

@@ -5,9 +5,9 @@
 #include "game/SetupChecks.h"
 #include "match/Match.h"
 #include "save/SaveFolder.h"
-#include "save/SaveFolderLock.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,7 +35,7 @@ public:
 
     // The main window's start-up: the save folder held for this copy of the game and made ready,
     // the saved pointer and background read, and the board idle. When another copy holds the
-    // folder, nothing is touched and the sentence for the player comes back.
+    // folder, or it cannot be held, nothing is touched and the sentence for the player comes back.
     std::optional<std::string> startUp();
 
     // New Game's Start with the dialog's choices and the seconds per turn its difficulty shows:
@@ -58,9 +58,10 @@ private:
     void endOfGame() override;
 
     std::vector<std::string> nameProblems(const SavedSetup& choices) const;
+    void reportUnsaved(const SetOutcome& saved, StartOutcome& outcome) const;
 
     SaveFolder m_saveFolder;
-    std::optional<SaveFolderLock> m_lock;
+    std::unique_ptr<HeldLock> m_lock;
     Appearance m_appearance;
     const DateSource& m_date;
     StartedMatch m_started;

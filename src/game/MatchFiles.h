@@ -34,20 +34,26 @@ public:
     }
     void write(const std::filesystem::path& file, std::string_view bytes);
 
+    // A player's profile that could not be read, so the rank records go on without that player.
+    void leaveOut(const std::filesystem::path& profile);
+
     // Puts the new files in place; the sentence for the player when the match was not saved.
     std::optional<std::string> save();
-    // After a save, what the player should know of the garbled files kept aside; empty if none.
-    const std::string& setAside() const { return m_setAside; }
+    // After a save, what the player should know of the profiles left out of the rank records and
+    // of the garbled files kept aside; empty if nothing.
+    const std::string& notes() const { return m_notes; }
 
 private:
     void stop(const std::filesystem::path& file, std::string_view what);
+    void note(const std::string& sentence);
 
     const SaveFolder& m_saveFolder;
     FileSet m_files;
     std::optional<std::string> m_problem;
     std::set<std::filesystem::path> m_garbled;
     std::vector<std::pair<std::filesystem::path, std::filesystem::path>> m_asides;
-    std::string m_setAside;
+    std::vector<std::filesystem::path> m_leftOut;
+    std::string m_notes;
 };
 
 } // namespace zorbel

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "save/FileSystem.h"
+#include "save/SetRecord.h"
 
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zorbel {
@@ -15,37 +17,73 @@ inline constexpr std::string_view temporaryPrefix
     = ".zorbel-partial-write-of-a-save-file-which-is-never-a-player-name-";
 bool isTemporaryFile(std::string_view fileName);
 
-// New contents for several files, put in place together or not at all: every new file is
-// written and flushed beside its old one first, and only when all are ready are they renamed into
-// place. A failure anywhere leaves every old file as it was and no temporary file behind.
+// How putting a set of files in place ended.
+struct SetOutcome {
+    enum class Result {
+        inPlace, // every new file is in place and flushed
+        leftAsItWas, // every file is as it was before the set
+        partly, // some files are new, some old: the set's record is left for the next start
+    };
+    Result result = Result::leftAsItWas;
+    // The file that stopped the set before anything changed: it could not be looked at, or
+    // something other than a file stands under its name.
+    std::optional<std::filesystem::path> unreadable;
+    // The garbled file whose bytes could not be kept aside, so it stayed where it was.
+    std::optional<std::filesystem::path> notSetAside;
+    // When partly: the files that hold their new content, those that hold their old content, and
+    // where the old content of each new file is kept.
+    std::vector<std::filesystem::path> newFiles;
+    std::vector<std::filesystem::path> oldFiles;
+    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> keptCopies;
+
+    bool inPlace() const { return result == Result::inPlace; }
+};
+
+// New contents for several files, put in place together or not at all. Every new file is written
+// and flushed beside its old one, and every old file given a second name, before any is renamed
+// into place; a set of more than one file first writes and flushes its record, so that a crash at
+// any point leaves the set wholly old or wholly new once the next start has read the record. A
+// failure puts every old file back, retrying, and never removes a file the set did not make.
 class FileSet {
 public:
-    explicit FileSet(FileSystem& fileSystem);
+    // `record` is where the set's record is kept while its files go in; `saveRoot` the folder its
+    // paths are kept relative to.
+    FileSet(FileSystem& fileSystem, std::filesystem::path record, std::filesystem::path saveRoot);
     ~FileSet();
     FileSet(const FileSet&) = delete;
     FileSet& operator=(const FileSet&) = delete;
 
     // Writes the file's new content beside it; false when that cannot be done. With `aside`, the
-    // old file is not dropped when the new one goes in but moved there, for a player to recover.
+    // old file is not dropped when the new one goes in but keeps that second name, for a player
+    // to recover.
     bool prepare(const std::filesystem::path& file, std::string_view bytes,
         const std::optional<std::filesystem::path>& aside = std::nullopt);
-    // Puts every prepared file in place; false, with every old file back, when one cannot be.
-    bool putInPlace();
+    SetOutcome putInPlace();
 
 private:
     struct Change {
         std::filesystem::path file;
         std::filesystem::path prepared;
         std::filesystem::path kept; // the old file's second name while the new one goes in
-        std::optional<std::filesystem::path> aside;
+        bool keptAside = false; // `kept` is where the garbled old file stays for good
+        ContentMark newContent;
         bool hadOldFile = false;
+        bool linked = false; // the old file has its second name
         bool inPlace = false;
     };
 
-    void undo();
+    bool giveOldFilesSecondNames(SetOutcome& outcome);
+    bool writeRecord();
+    bool renameIntoPlace();
+    void dropSecondNames();
+    SetOutcome undo(SetOutcome outcome);
+    bool syncFolders();
 
     FileSystem& m_fileSystem;
+    std::filesystem::path m_record;
+    std::filesystem::path m_saveRoot;
     std::vector<Change> m_changes;
+    bool m_recordWritten = false;
     bool m_done = false;
 };
 

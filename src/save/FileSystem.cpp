@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <cstdio>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,15 +45,42 @@ public:
 private:
     int m_descriptor;
 };
+
+bool missingByTheSystem(int error)
+{
+    // ENOTDIR: a folder on the way is missing (a file stands where it should be).
+    return error == ENOENT || error == ENOTDIR;
+}
+
+class DescriptorLock final : public HeldLock {
+public:
+    explicit DescriptorLock(int descriptor)
+        : m_descriptor(descriptor)
+    {
+    }
+
+private:
+    Descriptor m_descriptor;
+};
 } // namespace
+
+Entry RealFileSystem::look(const std::filesystem::path& path) const
+{
+    struct stat status { };
+    if (::lstat(path.c_str(), &status) != 0)
+        return missingByTheSystem(errno) ? Entry::missing : Entry::unreadable;
+    if (S_ISREG(status.st_mode))
+        return Entry::file;
+    return S_ISDIR(status.st_mode) ? Entry::folder : Entry::other;
+}
 
 FileRead RealFileSystem::read(const std::filesystem::path& path, std::size_t limit) const
 {
     struct stat status { };
     if (::lstat(path.c_str(), &status) != 0)
-        return { errno == ENOENT || errno == ENOTDIR ? FileRead::Result::missing
-                                                     : FileRead::Result::unreadable,
-            {} };
+        return {
+            missingByTheSystem(errno) ? FileRead::Result::missing : FileRead::Result::unreadable, {}
+        };
     if (!S_ISREG(status.st_mode))
         return { FileRead::Result::unreadable, {} };
     // O_NOFOLLOW and O_NONBLOCK: a name swapped for a link or a pipe after the look is not followed
@@ -76,10 +105,34 @@ FileRead RealFileSystem::read(const std::filesystem::path& path, std::size_t lim
     }
 }
 
-bool RealFileSystem::exists(const std::filesystem::path& path) const
+std::optional<std::vector<std::string>> RealFileSystem::list(
+    const std::filesystem::path& folder) const
 {
-    struct stat status { };
-    return ::lstat(path.c_str(), &status) == 0;
+    DIR* directory = ::opendir(folder.c_str());
+    if (!directory)
+        return std::nullopt;
+    std::vector<std::string> names;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(directory);
+        if (!entry)
+            break;
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..")
+            names.emplace_back(name);
+    }
+    const bool listed = errno == 0;
+    ::closedir(directory);
+    if (!listed)
+        return std::nullopt;
+    return names;
+}
+
+bool RealFileSystem::makeFolder(const std::filesystem::path& folder)
+{
+    if (::mkdir(folder.c_str(), 0755) == 0)
+        return true;
+    return errno == EEXIST && look(folder) == Entry::folder;
 }
 
 std::optional<std::filesystem::path> RealFileSystem::writeBeside(
@@ -118,6 +171,24 @@ bool RealFileSystem::syncFolder(const std::filesystem::path& folder)
 {
     const Descriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return directory.get() >= 0 && ::fsync(directory.get()) == 0;
+}
+
+LockRequest RealFileSystem::lock(const std::filesystem::path& file)
+{
+    // O_NOFOLLOW and O_NONBLOCK: a link is refused rather than followed, and a pipe cannot hang.
+    const int descriptor
+        = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    if (descriptor < 0)
+        return {};
+    auto held = std::make_unique<DescriptorLock>(descriptor);
+    struct stat status { };
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+        return {};
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0)
+        return { errno == EWOULDBLOCK ? LockRequest::Result::heldElsewhere
+                                      : LockRequest::Result::failed,
+            nullptr };
+    return { LockRequest::Result::taken, std::move(held) };
 }
 
 RealFileSystem& realFileSystem()

@@ -1,6 +1,5 @@
 #include "save/SaveFolder.h"
 
-#include "save/FileSet.h"
 #include "save/PlayerName.h"
 
 #include <algorithm>
@@ -68,50 +67,74 @@ std::optional<std::filesystem::path> SaveFolder::file(std::string_view relative)
 
 std::optional<std::filesystem::path> SaveFolder::placeAside(const std::filesystem::path& file) const
 {
-    const std::filesystem::path place = m_root / "Set aside" / file.lexically_relative(m_root);
-    std::error_code error;
-    std::filesystem::create_directories(place.parent_path(), error);
-    if (error)
-        return std::nullopt;
-    std::filesystem::path free = place;
-    for (int number = 2; m_fileSystem.exists(free); ++number)
-        free = place.string() + " (" + std::to_string(number) + ")";
-    return free;
+    const std::filesystem::path relative = file.lexically_relative(m_root);
+    // Every folder on the way is a plain folder: a link there would carry the bytes elsewhere.
+    std::filesystem::path folder = m_root / "Set aside";
+    for (auto part = relative.begin();; ++part) {
+        if (!m_fileSystem.makeFolder(folder))
+            return std::nullopt;
+        if (std::next(part) == relative.end())
+            break;
+        folder /= *part;
+    }
+    const std::filesystem::path place = folder / relative.filename();
+    constexpr int placesTried = 1000;
+    for (int number = 1; number <= placesTried; ++number) {
+        const std::filesystem::path free = number == 1
+            ? place
+            : std::filesystem::path(place.string() + " (" + std::to_string(number) + ")");
+        switch (m_fileSystem.look(free)) {
+        case Entry::missing:
+            return free;
+        case Entry::unreadable:
+            return std::nullopt;
+        default:
+            break;
+        }
+    }
+    return std::nullopt;
 }
 
 void SaveFolder::makeFolders() const
 {
-    std::error_code ignored; // a folder that cannot be made shows up as missing files later
+    // A folder that cannot be made shows up when the lock or a file in it cannot be had.
     for (const auto& folder : { m_root, gameFolder(), playersFolder() })
-        std::filesystem::create_directory(folder, ignored);
+        m_fileSystem.makeFolder(folder);
 }
 
-void SaveFolder::prepare() const
+SettledSet SaveFolder::prepare() const
 {
     makeFolders();
-    std::error_code ignored;
+    SettledSet settled = settleUnfinishedSet(m_fileSystem, unfinishedSetRecord(), m_root);
+    if (settled.result == SettledSet::Result::garbled) {
+        // Not a record the game wrote: kept for the player, and every leftover spared this time.
+        const auto aside = placeAside(unfinishedSetRecord());
+        if (aside)
+            m_fileSystem.rename(unfinishedSetRecord(), *aside);
+    }
+    const bool leftoversMayGo = settled.result == SettledSet::Result::none
+        || settled.result == SettledSet::Result::settled
+        || settled.result == SettledSet::Result::unsettled;
     for (const auto& folder : { gameFolder(), playersFolder() }) {
-        for (std::filesystem::directory_iterator entry(folder, ignored), end;
-             !ignored && entry != end; entry.increment(ignored)) {
-            if (isTemporaryFile(entry->path().filename().string()))
-                m_fileSystem.remove(entry->path());
+        const auto names = leftoversMayGo ? m_fileSystem.list(folder) : std::nullopt;
+        for (const std::string& name : names.value_or(std::vector<std::string> {})) {
+            if (isTemporaryFile(name) && !settled.stillNeeded.contains(folder / name))
+                m_fileSystem.remove(folder / name);
         }
-        ignored.clear();
     }
     for (const auto& table : { highFile(), recordsFile() }) {
-        if (!m_fileSystem.exists(table))
+        if (m_fileSystem.look(table) == Entry::missing)
             replace(table, emptyScoreTableBytes());
     }
+    return settled;
 }
 
 std::vector<std::string> SaveFolder::players() const
 {
     std::vector<std::string> names;
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(playersFolder(), error), end;
-         !error && entry != end; entry.increment(error)) {
-        std::string name = entry->path().filename().string();
-        if (entry->is_regular_file(error) && !playerNameProblem(name))
+    for (std::string& name :
+        m_fileSystem.list(playersFolder()).value_or(std::vector<std::string> {})) {
+        if (!playerNameProblem(name) && m_fileSystem.look(playersFolder() / name) != Entry::folder)
             names.push_back(std::move(name));
     }
     // The file system's own order is a hash on some systems and differs between machines.
@@ -126,18 +149,10 @@ std::optional<std::filesystem::path> SaveFolder::profileFile(std::string_view na
     return playersFolder() / std::filesystem::path(name);
 }
 
-bool SaveFolder::playerEntryExists(std::string_view name) const
+Entry SaveFolder::lookAtPlayer(std::string_view name) const
 {
-    std::error_code ignored;
     const auto path = profileFile(name);
-    return path && std::filesystem::exists(*path, ignored);
-}
-
-bool SaveFolder::playerFolderExists(std::string_view name) const
-{
-    std::error_code ignored;
-    const auto path = profileFile(name);
-    return path && std::filesystem::is_directory(*path, ignored);
+    return path ? m_fileSystem.look(*path) : Entry::missing;
 }
 
 Loaded<PlayerProfile> SaveFolder::loadProfile(std::string_view name) const
@@ -186,20 +201,9 @@ std::optional<PlayerProfile> SaveFolder::readProfile(std::string_view name) cons
     return loadProfile(name).value;
 }
 
-bool SaveFolder::writeProfile(std::string_view name, const PlayerProfile& profile) const
-{
-    const auto path = profileFile(name);
-    return path && replace(*path, formatProfile(profile));
-}
-
 std::optional<SavedSetup> SaveFolder::readSetup() const
 {
     return loadSetup().value;
-}
-
-bool SaveFolder::writeSetup(const SavedSetup& setup) const
-{
-    return replace(setupFile(), formatSetup(setup));
 }
 
 std::optional<HighScoreTable> SaveFolder::readHighScores() const
@@ -207,19 +211,9 @@ std::optional<HighScoreTable> SaveFolder::readHighScores() const
     return loadHighScores().value;
 }
 
-bool SaveFolder::writeHighScores(const HighScoreTable& table) const
-{
-    return replace(highFile(), formatScoreTable(table));
-}
-
 std::optional<RecordTable> SaveFolder::readRecords() const
 {
     return loadRecords().value;
-}
-
-bool SaveFolder::writeRecords(const RecordTable& table) const
-{
-    return replace(recordsFile(), formatScoreTable(table));
 }
 
 bool SaveFolder::writeMouse(int pointer) const
@@ -254,8 +248,11 @@ bool SaveFolder::writeScreenSize(int percent) const
 
 bool SaveFolder::replace(const std::filesystem::path& file, std::string_view bytes) const
 {
-    FileSet files(m_fileSystem);
-    return files.prepare(file, bytes) && files.putInPlace();
+    // A file the game cannot read may hold what a player wants kept: it is never written over.
+    if (m_fileSystem.read(file, largestSaveFile).result == FileRead::Result::unreadable)
+        return false;
+    FileSet files = fileSet();
+    return files.prepare(file, bytes) && files.putInPlace().inPlace();
 }
 
 } // namespace zorbel

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "save/AppearanceFiles.h"
+#include "save/FileSet.h"
 #include "save/FileSystem.h"
 #include "save/GameSwitch.h"
 #include "save/PlayerProfile.h"
 #include "save/SavedSetup.h"
 #include "save/ScoreTable.h"
 #include "save/ScreenSize.h"
+#include "save/UnfinishedSet.h"
 
 #include <filesystem>
 #include <optional>
@@ -33,7 +35,8 @@ template <typename Value> struct Loaded {
 // The game's save folder, `Save/` inside the program's folder, with its players' profiles and the
 // game's files. Everything that touches files is given one, so a test can give it a temporary
 // folder. Readers never fail: a missing or garbled file reads as nothing, and the loads say which
-// it was. Writers replace a file whole or not at all; a set of files goes through a FileSet.
+// it was. Every file is written through a FileSet, whole or not at all, and never over a file
+// that cannot be read.
 class SaveFolder {
 public:
     explicit SaveFolder(
@@ -59,6 +62,12 @@ public:
         return gameFolder() / switchFileName(gameSwitch);
     }
     std::filesystem::path screenSizeFile() const { return gameFolder() / screenSizeFileName; }
+    // Kept in the game's folder, where no player's profile can be.
+    std::filesystem::path lockFile() const { return gameFolder() / ".zorbel-running.lock"; }
+    std::filesystem::path unfinishedSetRecord() const
+    {
+        return gameFolder() / ".zorbel-unfinished-save";
+    }
     // The profile's path, for a safe player name only.
     std::optional<std::filesystem::path> profileFile(std::string_view name) const;
     // The file as a player finds it, such as "Save/Players/Ann", for the sentences the game says.
@@ -68,20 +77,25 @@ public:
     // when the folder cannot be made.
     std::optional<std::filesystem::path> placeAside(const std::filesystem::path& file) const;
 
+    // A set of this folder's files to change together.
+    FileSet fileSet() const { return FileSet(m_fileSystem, unfinishedSetRecord(), m_root); }
+
     // Creates what is missing of the folders.
     void makeFolders() const;
-    // Creates what is missing of the folders and the two tables, and removes what a crash left of
-    // the game's own temporary files; changes nothing else that exists.
-    void prepare() const;
+    // Settles a set of files that a crash or a failure left unfinished, removes what is left of the
+    // game's own temporary files that no unfinished set needs, and creates the two tables where
+    // they are missing; changes nothing else that exists.
+    SettledSet prepare() const;
 
-    // The players: the files of the players folder whose names are player names, by name without
-    // regard to case, then by exact name. Every list of players and every tie between profiles
-    // follows this order, so they come out the same on every machine. A temporary file of an
-    // interrupted write is never one.
+    // The players: the entries of the players folder whose names are player names and that are
+    // not folders, by name without regard to case, then by exact name. Every list of players and
+    // every tie between profiles follows this order, so they come out the same on every machine. A
+    // temporary file of an interrupted write is never one; a link or a pipe is one whose profile
+    // cannot be read.
     std::vector<std::string> players() const;
-    // Whether anything, file or folder, stands in the players folder under the name.
-    bool playerEntryExists(std::string_view name) const;
-    bool playerFolderExists(std::string_view name) const;
+    // What stands in the players folder under the name; `missing` for a name that cannot be a
+    // player's.
+    Entry lookAtPlayer(std::string_view name) const;
 
     Loaded<PlayerProfile> loadProfile(std::string_view name) const;
     Loaded<SavedSetup> loadSetup() const;
@@ -93,14 +107,10 @@ public:
     Loaded<int> loadScreenSize() const;
 
     std::optional<PlayerProfile> readProfile(std::string_view name) const;
-    bool writeProfile(std::string_view name, const PlayerProfile& profile) const;
     std::optional<SavedSetup> readSetup() const;
-    bool writeSetup(const SavedSetup& setup) const;
     // Nothing for an empty or garbled table.
     std::optional<HighScoreTable> readHighScores() const;
-    bool writeHighScores(const HighScoreTable& table) const;
     std::optional<RecordTable> readRecords() const;
-    bool writeRecords(const RecordTable& table) const;
     bool writeMouse(int pointer) const;
     bool writeSettings(const SavedBackground& background) const;
     // The switch as kept, or its default when its file is missing or damaged.

@@ -4,9 +4,9 @@
 
 #include "game/Appearance.h"
 #include "FailingFileSystem.h"
+#include "SaveFiles.h"
 #include "core/TemporaryFolder.h"
 #include "game/ImageSettingsChoice.h"
-#include "save/FileReplacement.h"
 
 #include <gtest/gtest.h>
 

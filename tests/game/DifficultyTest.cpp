@@ -2,6 +2,7 @@
 // the seconds per turn; new players and the computer count as Beginners.
 
 #include "game/Difficulty.h"
+#include "SaveFiles.h"
 #include "core/TemporaryFolder.h"
 #include "game/RankTable.h"
 #include "save/SaveFolder.h"
@@ -17,7 +18,7 @@ protected:
 
     void playerAt(const std::string& name, int level)
     {
-        save.writeProfile(name, PlayerProfile { level });
+        writeProfile(save, name, PlayerProfile { level });
     }
 
     Difficulty update(

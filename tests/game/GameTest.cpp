@@ -6,13 +6,13 @@
 #include "game/Game.h"
 #include "FilesUnder.h"
 #include "LastSecond.h"
+#include "SaveFiles.h"
 #include "core/DateSource.h"
 #include "core/ScriptedRandom.h"
 #include "core/SeededRandom.h"
 #include "core/TemporaryFolder.h"
 #include "core/VirtualScheduler.h"
 #include "match/RecordingView.h"
-#include "save/FileReplacement.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +86,7 @@ protected:
 
 TEST_F(GameTest, StartCreatesNewProfilesSavesTheSetupAndResetsTheBoard)
 {
-    save().writeProfile("Ann", PlayerProfile { 300, 400 });
+    writeProfile(save(), "Ann", PlayerProfile { 300, 400 });
     const StartOutcome outcome
         = game.start({ true, false, "Ann", "Computer", "3 minutes", true, false }, 8);
     ASSERT_TRUE(outcome.started());
@@ -189,8 +189,8 @@ TEST_F(GameTest, TwoNewPlayersFirstTimedMatch)
 
 TEST_F(GameTest, ANewPlayerBeatingALevel300Opponent)
 {
-    save().writeProfile(
-        "Bob", PlayerProfile { 300, 380, { 50, 30, 10, 10, 10 }, { 60, 40, 12, 12, 12 } });
+    writeProfile(
+        save(), "Bob", PlayerProfile { 300, 380, { 50, 30, 10, 10, 10 }, { 60, 40, 12, 12, 12 } });
     ASSERT_TRUE(game.start(twoPlayers(true), 8).started());
     finishMatch(40, 30, { 40, 20, 10, 5, 5 }, { 30, 20, 10, 5, 5 });
     EXPECT_EQ(save().readProfile("Ann")->rankLevel, 200); // 100, then the win rule
@@ -201,7 +201,7 @@ TEST_F(GameTest, ANewPlayerBeatingALevel300Opponent)
 
 TEST_F(GameTest, WithTheTimerOffOnlyTheHighScoresChange)
 {
-    save().writeProfile("Bob", PlayerProfile { 300, 380 });
+    writeProfile(save(), "Bob", PlayerProfile { 300, 380 });
     ASSERT_TRUE(game.start(twoPlayers(false), 10).started());
     const std::string ann = file("Players/Ann");
     const std::string bob = file("Players/Bob");
@@ -232,8 +232,8 @@ TEST_F(GameTest, ATieOnRankPointsGoesToTheProfileLaterByName)
     // "amy" sorts after "Zed" byte by byte but before it without regard to case, which is the
     // order every machine lists the players in.
     const PlayerProfile leader { 500, 900, { 200, 200, 50, 20, 20 }, { 200, 200, 50, 20, 20 } };
-    save().writeProfile("Zed", leader);
-    save().writeProfile("amy", leader);
+    writeProfile(save(), "Zed", leader);
+    writeProfile(save(), "amy", leader);
     ASSERT_TRUE(game.start(twoPlayers(true), 10).started());
     finishMatch(60, 20, { 60, 20, 10, 5, 5 }, { 20, 10, 5, 3, 2 });
     const auto records = save().readRecords();

@@ -3,6 +3,7 @@
 // names and when it does not, and what Start receives.
 
 #include "game/NewGameForm.h"
+#include "SaveFiles.h"
 #include "core/TemporaryFolder.h"
 #include "save/SaveFolder.h"
 
@@ -44,7 +45,7 @@ protected:
 
     void playerAt(const std::string& name, int level)
     {
-        save.writeProfile(name, PlayerProfile { level });
+        writeProfile(save, name, PlayerProfile { level });
     }
 
     // File > New: the form opened on the saved settings, or without them, and activated.

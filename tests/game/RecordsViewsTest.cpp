@@ -4,8 +4,8 @@
 
 #include "game/RecordsViews.h"
 #include "FilesUnder.h"
+#include "SaveFiles.h"
 #include "core/TemporaryFolder.h"
-#include "save/FileReplacement.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +82,7 @@ TEST_F(RecordsViewsTest, HighScoresEndAtTheFirstEmptyEntryOrAfterTwelve)
         ScoreTable table = numberedTable();
         if (c.emptyFrom < table.size())
             table[c.emptyFrom] = emptyTableEntry();
-        ASSERT_TRUE(save.writeHighScores(table));
+        ASSERT_TRUE(writeHighScores(save, table));
         const PrintedTexts rows = highScoreRows(save);
         ASSERT_EQ(rows.size(), 4 * c.rows);
         for (std::size_t i = 0; i < c.rows; ++i) {
@@ -99,7 +99,7 @@ TEST_F(RecordsViewsTest, HighScoresEndAtTheFirstEmptyEntryOrAfterTwelve)
 
 TEST_F(RecordsViewsTest, StatisticsPrintTwelveCaptionsAndValues)
 {
-    ASSERT_TRUE(save.writeProfile("Ann", ann));
+    ASSERT_TRUE(writeProfile(save, "Ann", ann));
     EXPECT_EQ(statisticsRows(save, "Ann"),
         (PrintedTexts { { 600, 600, "Player Level" }, { 3540, 600, "Ama" },
             { 600, 960, "Player Rank" }, { 3480, 960, "412" }, { 600, 1320, "Average Score" },
@@ -135,7 +135,7 @@ TEST_F(RecordsViewsTest, TheLevelShowsItsShortNameOrNothing)
         SCOPED_TRACE(c.situation);
         PlayerProfile profile = ann;
         profile.rankLevel = c.level;
-        ASSERT_TRUE(save.writeProfile("Ann", profile));
+        ASSERT_TRUE(writeProfile(save, "Ann", profile));
         const PrintedTexts rows = statisticsRows(save, "Ann");
         PrintedTexts firstRow;
         std::ranges::copy_if(
@@ -147,7 +147,7 @@ TEST_F(RecordsViewsTest, TheLevelShowsItsShortNameOrNothing)
 
 TEST_F(RecordsViewsTest, StatisticsOfANameWithoutAProfileAreNothing)
 {
-    ASSERT_TRUE(save.writeProfile("Ann", ann));
+    ASSERT_TRUE(writeProfile(save, "Ann", ann));
     for (const char* name : { "", "Bob", "../Players/Ann", "Players/Ann" }) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(statisticsRows(save, name).empty());
@@ -156,7 +156,7 @@ TEST_F(RecordsViewsTest, StatisticsOfANameWithoutAProfileAreNothing)
 
 TEST_F(RecordsViewsTest, EachRecordStandsOnTheRowOfItsName)
 {
-    ASSERT_TRUE(save.writeRecords(numberedTable()));
+    ASSERT_TRUE(writeRecords(save, numberedTable()));
     const auto rows = gameRecordRows(save);
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->size(), 3 * recordNames.size());

@@ -4,13 +4,13 @@
 
 #include "FailingFileSystem.h"
 #include "LastSecond.h"
+#include "SaveFiles.h"
 #include "core/DateSource.h"
 #include "core/SeededRandom.h"
 #include "core/TemporaryFolder.h"
 #include "core/VirtualScheduler.h"
 #include "game/Game.h"
 #include "match/RecordingView.h"
-#include "save/FileReplacement.h"
 #include "save/FileSet.h"
 
 #include <gtest/gtest.h>
@@ -42,8 +42,8 @@ protected:
     {
         game.startUp();
         // Two players with a history, and a match between them that is about to end.
-        save().writeProfile("Ann", PlayerProfile { 300, 420, { 100, 20, 10, 5, 5 } });
-        save().writeProfile("Bob", PlayerProfile { 200, 310, { 90, 20, 10, 5, 5 } });
+        writeProfile(save(), "Ann", PlayerProfile { 300, 420, { 100, 20, 10, 5, 5 } });
+        writeProfile(save(), "Bob", PlayerProfile { 200, 310, { 90, 20, 10, 5, 5 } });
         EXPECT_TRUE(
             game.start({ false, true, "Ann", "Bob", "1 minute", true, false }, 8).started());
     }

@@ -2,8 +2,8 @@
 // "line N: message" with status 1 for every kind of bad line.
 
 #include "headless/ScriptRunner.h"
+#include "SaveFiles.h"
 #include "core/TemporaryFolder.h"
-#include "save/FileReplacement.h"
 #include "save/FileSystem.h"
 #include "save/SaveFolder.h"
 
@@ -140,8 +140,8 @@ TEST(ScriptRunner, NewTakesTheTurnTimeTheDialogWouldShow)
         TemporaryFolder folder;
         SaveFolder save(folder.path());
         save.prepare();
-        save.writeProfile("Ann", PlayerProfile { 300 });
-        save.writeProfile("Bob", PlayerProfile { 200 });
+        writeProfile(save, "Ann", PlayerProfile { 300 });
+        writeProfile(save, "Bob", PlayerProfile { 200 });
         const ScriptResult run
             = runScript(std::string(c.line) + "\nexpect clock " + c.clock + "\n", folder.path());
         EXPECT_EQ(run.status, 0) << run.err;

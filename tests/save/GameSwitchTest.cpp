@@ -1,8 +1,8 @@
 // Guards the on-off switches kept under Save/Game: one line "1" or "0" ended by CR LF, a missing
 // or damaged file read as the switch's default, and a written switch read back.
 
+#include "SaveFiles.h"
 #include "core/TemporaryFolder.h"
-#include "save/FileReplacement.h"
 #include "save/SaveFolder.h"
 
 #include <gtest/gtest.h>

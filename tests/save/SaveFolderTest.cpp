@@ -3,8 +3,8 @@
 
 #include "save/SaveFolder.h"
 #include "FilesUnder.h"
+#include "SaveFiles.h"
 #include "core/TemporaryFolder.h"
-#include "save/FileReplacement.h"
 #include "save/PlayerName.h"
 
 #include <gtest/gtest.h>
@@ -78,8 +78,8 @@ TEST_F(SaveFolderTest, PlayersAreListedByNameWithoutRegardToCaseThenByExactName)
 TEST_F(SaveFolderTest, ReplacingAFileLeavesNoTemporaryFileBehind)
 {
     save.prepare();
-    ASSERT_TRUE(save.writeProfile("Ann", PlayerProfile { 100, 150 }));
-    ASSERT_TRUE(save.writeProfile("Ann", PlayerProfile { 200, 260 }));
+    ASSERT_TRUE(writeProfile(save, "Ann", PlayerProfile { 100, 150 }));
+    ASSERT_TRUE(writeProfile(save, "Ann", PlayerProfile { 200, 260 }));
     EXPECT_EQ(save.readProfile("Ann")->rankLevel, 200);
     EXPECT_EQ(filesUnder(save.playersFolder()), (std::vector<std::string> { "Ann" }));
     EXPECT_EQ(save.players(), (std::vector<std::string> { "Ann" }));
@@ -90,7 +90,7 @@ TEST_F(SaveFolderTest, AFailedReplacementKeepsTheOldFileWhole)
     save.prepare();
     // A folder where the file should go cannot be replaced by a file.
     fs::create_directories(save.gameFolder() / "Setup" / "inside");
-    EXPECT_FALSE(save.writeSetup({ true, false, "Ann", "Computer", "1 minute", true, false }));
+    EXPECT_FALSE(writeSetup(save, { true, false, "Ann", "Computer", "1 minute", true, false }));
     EXPECT_TRUE(fs::is_directory(save.gameFolder() / "Setup" / "inside"));
     EXPECT_EQ(filesUnder(save.gameFolder()),
         (std::vector<std::string> { "High", "Records", "Setup", "Setup/inside" }));
@@ -135,9 +135,9 @@ TEST_F(SaveFolderTest, UnsafeNamesNeverBecomePaths)
         { "../../secret", "../Game/High", "/tmp/x", "..", ".", "", "a\\b", " Ann", "tab\tname" }) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(playerNameProblem(name));
-        EXPECT_FALSE(save.writeProfile(name, PlayerProfile { 500 }));
+        EXPECT_FALSE(writeProfile(save, name, PlayerProfile { 500 }));
         EXPECT_EQ(save.readProfile(name), std::nullopt);
-        EXPECT_FALSE(save.playerEntryExists(name));
+        EXPECT_EQ(save.lookAtPlayer(name), Entry::missing);
     }
     EXPECT_EQ(filesUnder(program.path()), before);
     EXPECT_EQ(contentOf(program.path() / "secret"), "keep");

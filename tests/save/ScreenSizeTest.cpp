@@ -3,8 +3,8 @@
 // is; a written size read back.
 
 #include "FailingFileSystem.h"
+#include "SaveFiles.h"
 #include "core/TemporaryFolder.h"
-#include "save/FileReplacement.h"
 #include "save/SaveFolder.h"
 
 #include <gtest/gtest.h>

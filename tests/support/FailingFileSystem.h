@@ -25,9 +25,17 @@ public:
             return { FileRead::Result::unreadable, {} };
         return realFileSystem().read(path, limit);
     }
-    bool exists(const std::filesystem::path& path) const override
+    Entry look(const std::filesystem::path& path) const override
     {
-        return realFileSystem().exists(path);
+        return realFileSystem().look(path);
+    }
+    std::optional<std::vector<std::string>> list(const std::filesystem::path& folder) const override
+    {
+        return realFileSystem().list(folder);
+    }
+    bool makeFolder(const std::filesystem::path& folder) override
+    {
+        return realFileSystem().makeFolder(folder);
     }
     std::optional<std::filesystem::path> writeBeside(
         const std::filesystem::path& file, std::string_view prefix, std::string_view bytes) override
@@ -53,6 +61,10 @@ public:
     bool syncFolder(const std::filesystem::path& folder) override
     {
         return realFileSystem().syncFolder(folder);
+    }
+    LockRequest lock(const std::filesystem::path& file) override
+    {
+        return realFileSystem().lock(file);
     }
 
 private:

@@ -4,7 +4,7 @@
 // standard arrow and Default solid.
 
 #include "MainWindowHarness.h"
-#include "save/FileReplacement.h"
+#include "SaveFiles.h"
 #include "ui/ImageSettingsWindow.h"
 #include "ui/NewGameDialog.h"
 

@@ -4,7 +4,7 @@
 
 #include "ui/NewGameDialog.h"
 #include "MainWindowHarness.h"
-#include "save/FileReplacement.h"
+#include "SaveFiles.h"
 #include "save/PlayerName.h"
 #include "ui/PrintSurface.h"
 #include "ui/TwipsToQt.h"
@@ -74,7 +74,7 @@ private:
     }
     void profile(const std::string& name, int level)
     {
-        m_harness->window.game().saveFolder().writeProfile(name, PlayerProfile { level });
+        writeProfile(m_harness->window.game().saveFolder(), name, PlayerProfile { level });
     }
     QString text(const char* name) { return find<QLabel>(name)->text(); }
 

@@ -3,8 +3,8 @@
 // stands only on a human's rolled turn without the turn timer.
 
 #include "MainWindowHarness.h"
+#include "SaveFiles.h"
 #include "match/KickPath.h"
-#include "save/FileReplacement.h"
 #include "ui/KickPathOverlay.h"
 
 #include <QAction>

@@ -6,7 +6,7 @@
 #include "ui/RecordsWindow.h"
 #include "FilesUnder.h"
 #include "MainWindowHarness.h"
-#include "save/FileReplacement.h"
+#include "SaveFiles.h"
 #include "save/PlayerName.h"
 #include "ui/PrintSurface.h"
 #include "ui/TwipsToQt.h"
@@ -204,7 +204,7 @@ void RecordsWindowTest::aFullTableOfLongNamesEndsAt4530()
     HighScoreTable table;
     for (std::size_t i = 0; i < table.size(); ++i)
         table[i] = { "31/12/2026", std::string(60, 'W') + std::to_string(i), 300 - int(i) };
-    QVERIFY(save().writeHighScores(table));
+    QVERIFY(writeHighScores(save(), table));
     open("mnuFileHighscores");
     const std::vector<Printed> rows = printed();
     QCOMPARE(rows.size(), std::size_t(48));
@@ -254,7 +254,7 @@ void RecordsWindowTest::aRecordsDateShowsWholeBetweenItsNameAndItsPlayer()
     ScoreTable table;
     for (std::size_t i = 0; i < table.size(); ++i)
         table[i] = { "31/12/2026", std::string(longestPlayerName, 'W'), 1888 };
-    QVERIFY(save().writeRecords(table));
+    QVERIFY(writeRecords(save(), table));
     open("mnuFileRecords");
     const PrintSurface& surface = records()->printed();
     const QFontMetrics metrics(surface.font());
@@ -289,7 +289,7 @@ void RecordsWindowTest::theChooserListsEveryPlayerAndShowsOnlyFinishedProfiles()
                 .game()
                 .start({ true, false, "Ann", "Computer", "1 minute", true, false }, 10)
                 .started());
-    QVERIFY(save().writeProfile("bob", PlayerProfile { 500, 610, { 90 }, { 150 } }));
+    QVERIFY(writeProfile(save(), "bob", PlayerProfile { 500, 610, { 90 }, { 150 } }));
     open("mnuFileStatistics");
     QCOMPARE(find<QComboBox>("playlist")->currentText(), QString("Select"));
     QCOMPARE(listed(), (QStringList { "Ann", "bob", "Computer" }));
