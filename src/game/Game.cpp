@@ -105,8 +105,8 @@ void Game::reportUnsaved(const SetOutcome& saved, StartOutcome& outcome) const
         outcome.problems.push_back(m_saveFolder.shown(*saved.unreadable)
             + " cannot be read, so the new game's files were not saved.");
     else if (saved.result == SetOutcome::Result::partly)
-        outcome.problems.push_back("The new game's files were only partly saved: "
-            + partlySavedFiles(m_saveFolder, saved));
+        outcome.problems.push_back(
+            "The new game's files were not wholly saved: " + partlySavedFiles(m_saveFolder, saved));
     else
         outcome.problems.push_back("The new game's files could not be saved.");
 }

@@ -48,7 +48,7 @@ std::optional<std::string> MatchFiles::save()
                         "file was left as it was.";
         return m_problem;
     case SetOutcome::Result::partly:
-        m_problem = "The match was only partly saved: " + partlySavedFiles(m_saveFolder, outcome);
+        m_problem = "The match was not wholly saved: " + partlySavedFiles(m_saveFolder, outcome);
         return m_problem;
     }
     for (const auto& profile : m_leftOut)

@@ -158,13 +158,16 @@ SetOutcome FileSet::undo(SetOutcome outcome)
         }
     }
     syncFolders();
-    if (allBack) {
-        if (m_recordWritten && retried([&] { return m_fileSystem.remove(m_record); }))
-            m_fileSystem.syncFolder(m_record.parent_path());
+    if (m_recordWritten && allBack && retried([&] { return m_fileSystem.remove(m_record); })) {
+        m_recordWritten = false;
+        m_fileSystem.syncFolder(m_record.parent_path());
+    }
+    if (allBack && !m_recordWritten) {
         outcome.result = SetOutcome::Result::leftAsItWas;
         return outcome;
     }
-    // The record stays: the next start finishes the set or puts every old file back.
+    // The record stays, and with it the new copies it names: the next start finishes the set or
+    // puts every old file back.
     outcome.result = SetOutcome::Result::partly;
     for (const Change& change : m_changes) {
         if (!change.inPlace) {

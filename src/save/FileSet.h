@@ -22,7 +22,7 @@ struct SetOutcome {
     enum class Result {
         inPlace, // every new file is in place and flushed
         leftAsItWas, // every file is as it was before the set
-        partly, // some files are new, some old: the set's record is left for the next start
+        partly, // not all of it went back: the set's record stays for the next start to settle
     };
     Result result = Result::leftAsItWas;
     // The file that stopped the set before anything changed: it could not be looked at, or
