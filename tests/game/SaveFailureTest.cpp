@@ -75,6 +75,8 @@ TEST_F(SaveFailureTest, AFileThatFailsAtTheEndOfAMatchLeavesEveryFileAsItWas)
         const char* shown;
         const char* what;
     } cases[] = {
+        { Failure::look, "Ann", "Save/Players/Ann", "cannot be read" },
+        { Failure::look, "High", "Save/Game/High", "cannot be read" },
         { Failure::read, "Ann", "Save/Players/Ann", "cannot be read" },
         { Failure::read, "Bob", "Save/Players/Bob", "cannot be read" },
         { Failure::read, "Records", "Save/Game/Records", "cannot be read" },
@@ -83,16 +85,14 @@ TEST_F(SaveFailureTest, AFileThatFailsAtTheEndOfAMatchLeavesEveryFileAsItWas)
         { Failure::write, "Bob", "Save/Players/Bob", "could not be written" },
         { Failure::write, "Records", "Save/Game/Records", "could not be written" },
         { Failure::write, "High", "Save/Game/High", "could not be written" },
+        { Failure::link, "Records", nullptr, nullptr },
         { Failure::putInPlace, "Ann", nullptr, nullptr },
         { Failure::putInPlace, "Bob", nullptr, nullptr },
         { Failure::putInPlace, "Records", nullptr, nullptr },
         { Failure::putInPlace, "High", nullptr, nullptr },
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.file) + " failing to "
-            + (c.failure == Failure::read         ? "read"
-                    : c.failure == Failure::write ? "write"
-                                                  : "be put in place"));
+        SCOPED_TRACE(std::string(c.file) + " failing, case " + std::to_string(&c - cases));
         ASSERT_TRUE(
             game.start({ false, true, "Ann", "Bob", "1 minute", true, false }, 8).started());
         const auto before = contentsUnder(save().root());
@@ -153,6 +153,8 @@ TEST_F(SaveFailureTest, AFailedStartWritesNothingAtAll)
         Failure failure;
         const char* file;
     } cases[] = {
+        { Failure::look, "Cat" },
+        { Failure::look, "Setup" },
         { Failure::write, "Cat" },
         { Failure::write, "Dan" },
         { Failure::write, "Setup" },
@@ -161,7 +163,7 @@ TEST_F(SaveFailureTest, AFailedStartWritesNothingAtAll)
         { Failure::putInPlace, "Setup" },
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.file) + (c.failure == Failure::write ? " write" : " rename"));
+        SCOPED_TRACE(std::string(c.file) + " failing, case " + std::to_string(&c - cases));
         const auto before = contentsUnder(save().root());
         files.failOn(c.failure, c.file);
         const StartOutcome outcome
@@ -171,6 +173,71 @@ TEST_F(SaveFailureTest, AFailedStartWritesNothingAtAll)
         EXPECT_FALSE(outcome.problems.empty());
         EXPECT_EQ(contentsUnder(save().root()), before);
         EXPECT_EQ(game.match().state().mina, 1); // the match in progress is untouched
+    }
+}
+
+TEST_F(SaveFailureTest, AGarbledFileThatCannotBeSetAsideStaysWhereItIs)
+{
+    replaceFile(save().highFile(), "High scores, kept by hand\r\n");
+    const auto before = contentsUnder(save().root());
+    files.failOn(Failure::link, "High"); // as when Set aside is on another file system
+    finishMatch();
+    files.failOn(Failure::none, "");
+    EXPECT_EQ(contentsUnder(save().root()), before);
+    EXPECT_EQ(game.saveProblem(),
+        "The match was not saved: Save/Game/High is garbled and could not be set aside, so every "
+        "file was left as it was.");
+}
+
+TEST_F(SaveFailureTest, AProfileThatCannotBeReadIsLeftOutOfTheRankRecordsAndSaid)
+{
+    writeProfile(save(), "Zed", PlayerProfile { 500, 990, { 150 } });
+    files.failOn(Failure::read, "Zed");
+    finishMatch();
+    files.failOn(Failure::none, "");
+    EXPECT_FALSE(game.saveProblem().has_value());
+    EXPECT_EQ(view.noticeText(Notice::FormEnd, "Label3"),
+        "Save/Players/Zed could not be read, so it was left out of the rank records.");
+    for (const TableEntry& record : save().readRecords().value())
+        EXPECT_NE(record.name, "Zed");
+    EXPECT_EQ(save().readProfile("Zed")->rankPoints, 990); // and left as it was
+}
+
+TEST_F(SaveFailureTest, StartUpMakesATableOnlyWhenTheSystemSaysItIsMissing)
+{
+    fs::remove(save().highFile());
+    files.failOn(Failure::look, "High");
+    game.startUp();
+    files.failOn(Failure::none, "");
+    EXPECT_FALSE(fs::exists(save().highFile()));
+    game.startUp();
+    EXPECT_EQ(readWholeFile(save().highFile()), emptyScoreTableBytes());
+}
+
+TEST(SaveFolderLock, AFolderThatCannotBeHeldIsNotTouched)
+{
+    const struct {
+        const char* what;
+        void (*make)(const fs::path&);
+    } locks[] = {
+        { "a folder", [](const fs::path& lock) { fs::create_directory(lock); } },
+        { "a dangling link", [](const fs::path& lock) { fs::create_symlink("nowhere", lock); } },
+    };
+    for (const auto& lock : locks) {
+        SCOPED_TRACE(lock.what);
+        TemporaryFolder program;
+        fs::create_directories(program.path() / "Save" / "Game");
+        lock.make(program.path() / "Save" / "Game" / ".zorbel-running.lock");
+        VirtualScheduler scheduler;
+        SeededRandom random { 3, SeededRandom::Reseeding::Never };
+        RecordingView view;
+        FixedDate today { "13/12/2026" };
+        Game game { scheduler, random, view, program.path(), today };
+        EXPECT_EQ(game.startUp(),
+            "Zorbel could not lock the save folder " + (program.path() / "Save").string()
+                + ", so this copy ends without touching it.");
+        EXPECT_FALSE(fs::exists(program.path() / "Save" / "Game" / "High"));
+        EXPECT_FALSE(fs::exists(program.path() / "Save" / "Game" / "Records"));
     }
 }
 

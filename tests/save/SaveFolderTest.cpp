@@ -11,6 +11,8 @@
 
 #include <fstream>
 
+#include <sys/stat.h>
+
 namespace zorbel {
 namespace {
 
@@ -141,6 +143,51 @@ TEST_F(SaveFolderTest, UnsafeNamesNeverBecomePaths)
     }
     EXPECT_EQ(filesUnder(program.path()), before);
     EXPECT_EQ(contentOf(program.path() / "secret"), "keep");
+}
+
+// A link, a pipe or a folder where a save file belongs: what a player or another program may
+// leave there, which the game can neither read nor safely write over.
+const struct {
+    const char* what;
+    void (*make)(const fs::path&);
+} notAFile[] = {
+    { "a link", [](const fs::path& path) { fs::create_symlink("../../elsewhere", path); } },
+    { "a pipe", [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); } },
+    { "a folder", [](const fs::path& path) { fs::create_directory(path); } },
+};
+
+TEST_F(SaveFolderTest, WhatIsNotAFileIsNeverMissingNorWrittenOver)
+{
+    save.makeFolders();
+    put(program.path() / "elsewhere", "kept");
+    const fs::path files[] = { save.highFile(), save.switchFile(GameSwitch::sound) };
+    for (const auto& kind : notAFile) {
+        SCOPED_TRACE(kind.what);
+        for (const fs::path& file : files)
+            kind.make(file);
+        const Entry entry = save.fileSystem().look(save.highFile());
+        EXPECT_NE(entry, Entry::missing);
+        save.prepare(); // the tables are made only where nothing stands
+        EXPECT_FALSE(save.writeSwitch(GameSwitch::sound, false));
+        EXPECT_FALSE(writeSaveFile(save, save.highFile(), "0\r\n"));
+        for (const fs::path& file : files) {
+            EXPECT_EQ(save.fileSystem().look(file), entry);
+            fs::remove(file);
+        }
+    }
+    EXPECT_EQ(contentOf(program.path() / "elsewhere"), "kept");
+}
+
+TEST_F(SaveFolderTest, AGarbledFileIsSetAsideOnlyInPlainFolders)
+{
+    save.prepare();
+    put(save.root() / "Set aside", "a file where the folder belongs");
+    EXPECT_EQ(save.placeAside(save.highFile()), std::nullopt);
+    fs::remove(save.root() / "Set aside");
+    fs::create_directories(program.path() / "elsewhere");
+    fs::create_directory_symlink(program.path() / "elsewhere", save.root() / "Set aside");
+    EXPECT_EQ(save.placeAside(save.highFile()), std::nullopt);
+    EXPECT_TRUE(fs::is_empty(program.path() / "elsewhere"));
 }
 
 TEST(PlayerName, SaysWhatIsWrongWithAName)

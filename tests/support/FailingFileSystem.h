@@ -8,10 +8,11 @@
 namespace zorbel::testing {
 
 // The real file system with one kind of operation failing for one file, named as it stands in its
-// folder ("High", "Ann"): reading it, writing its new content, or putting that content in place.
+// folder ("High", "Ann"): looking at it, reading it, writing its new content, giving it a second
+// name (as across file systems), or putting the new content in place.
 class FailingFileSystem final : public FileSystem {
 public:
-    enum class Failure { none, read, write, putInPlace };
+    enum class Failure { none, look, read, write, link, putInPlace };
 
     void failOn(Failure failure, std::string fileName)
     {
@@ -21,12 +22,14 @@ public:
 
     FileRead read(const std::filesystem::path& path, std::size_t limit) const override
     {
-        if (fails(Failure::read, path))
+        if (fails(Failure::read, path) || fails(Failure::look, path))
             return { FileRead::Result::unreadable, {} };
         return realFileSystem().read(path, limit);
     }
     Entry look(const std::filesystem::path& path) const override
     {
+        if (fails(Failure::look, path))
+            return Entry::unreadable;
         return realFileSystem().look(path);
     }
     std::optional<std::vector<std::string>> list(const std::filesystem::path& folder) const override
@@ -46,6 +49,8 @@ public:
     }
     bool link(const std::filesystem::path& existing, const std::filesystem::path& name) override
     {
+        if (fails(Failure::link, existing))
+            return false;
         return realFileSystem().link(existing, name);
     }
     bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override
