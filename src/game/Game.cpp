@@ -1,5 +1,6 @@
 #include "game/Game.h"
 
+#include "game/LookAlikeNames.h"
 #include "game/SaveSentences.h"
 #include "match/NewMatchReset.h"
 #include "save/PlayerName.h"
@@ -40,16 +41,27 @@ std::optional<std::string> Game::startUp()
 std::vector<std::string> Game::nameProblems(const SavedSetup& choices) const
 {
     std::vector<std::string> problems;
+    // A new name must not pass for a player already known, nor for the computer.
+    std::vector<std::string> known = m_saveFolder.players();
+    known.emplace_back(computerName);
     auto check = [&](const std::string& name) {
         if (auto problem = playerNameProblem(name))
             problems.push_back(std::move(*problem));
+        else if (auto blank = blankNameProblem(name))
+            problems.push_back(std::move(*blank));
         else if (m_saveFolder.lookAtPlayer(name) == Entry::folder)
             problems.push_back(
                 "\"" + name + "\" is a folder in the players folder, so it cannot be a player.");
+        else if (auto lookAlike = lookAlikePlayerProblem(name, known))
+            problems.push_back(std::move(*lookAlike));
     };
     check(choices.name1);
     if (choices.name2 != choices.name1)
         check(choices.name2);
+    if (problems.empty()) {
+        if (auto lookAlike = lookAlikeOpponentsProblem(choices.name1, choices.name2))
+            problems.push_back(std::move(*lookAlike));
+    }
     return problems;
 }
 

@@ -1,0 +1,10 @@
+// Any bytes as the Settings file: never a crash, and what reads as a background writes back the
+// same.
+
+#include "ReadsBack.h"
+#include "save/AppearanceFiles.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    return zorbel::fuzz::readsBack(data, size, zorbel::parseSettings, zorbel::formatSettings);
+}
