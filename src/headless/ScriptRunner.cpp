@@ -136,7 +136,7 @@ void ScriptRunner::newMatch(const std::vector<std::string>& words)
     // The dialog at its first opening, filled in as a player would: the names typed, which leaves
     // the difficulty to the timer box, clicked last.
     NewGameMemory memory;
-    NewGameForm form(m_game.saveFolder(), memory, m_game.match().state().clock);
+    NewGameForm form(m_game.saveFolder(), memory, m_game.match().state().secondsPerTurn);
     form.open(std::nullopt);
     form.activate();
     form.click(players == 1 ? NewGameBox::play1 : NewGameBox::play2);

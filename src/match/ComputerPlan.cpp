@@ -132,26 +132,24 @@ bool crossesEdge(Direction first, Square start, Square landing)
 
 bool accepts(MatchState& s, int target, Square start)
 {
-    const Square turnPoint = stepped(start, s.dir1, s.die3);
-    const Square landing = stepped(turnPoint, s.dir2, s.die4);
-    s.ballx = landing.x;
-    s.bally = landing.y;
-    if (!meetsTarget(target, landing, s.dir2))
+    const Square turnPoint = stepped(start, s.firstDirection, s.firstLegSteps);
+    const Square landing = stepped(turnPoint, s.secondDirection, s.secondLegSteps);
+    s.candidateLanding = landing;
+    if (!meetsTarget(target, landing, s.secondDirection))
         return false;
     // A kick turns back only on a light square.
-    if (opposite(s.dir1, s.dir2)) {
-        s.diea = turnPoint.x;
-        s.dieb = turnPoint.y;
+    if (opposite(s.firstDirection, s.secondDirection)) {
+        s.turnPoint = turnPoint;
         if (squareKind(turnPoint) != SquareKind::light)
             return false;
     }
-    return !crossesEdge(s.dir1, start, landing);
+    return !crossesEdge(s.firstDirection, start, landing);
 }
 
 void exchangeDice(MatchState& s)
 {
-    std::swap(s.die3, s.die4);
-    s.die6 = s.die4;
+    std::swap(s.firstLegSteps, s.secondLegSteps);
+    s.secondDie = s.secondLegSteps;
 }
 
 // With no target in reach: on the middle row, a turn off it; on a behind row in the
@@ -160,43 +158,43 @@ void exchangeDice(MatchState& s)
 void fallback(MatchContext& match, Square start)
 {
     MatchState& s = match.state;
-    s.dir1 = right;
-    s.dir2 = right;
-    const int steps = s.die3 + s.die4;
+    s.firstDirection = right;
+    s.secondDirection = right;
+    const int steps = s.firstLegSteps + s.secondLegSteps;
     const bool ownHalf = start.x + 2 * steps < halfwayX;
     if (start.y == board::middleRow) {
-        if (s.die3 >= s.die4) {
-            s.dir1 = right;
-            s.dir2 = match.random.uniform(1, 10) <= 5 ? down : up;
-            if (s.die4 == 1) {
-                s.dir1 = up;
-                s.dir2 = right;
+        if (s.firstLegSteps >= s.secondLegSteps) {
+            s.firstDirection = right;
+            s.secondDirection = match.random.uniform(1, 10) <= 5 ? down : up;
+            if (s.secondLegSteps == 1) {
+                s.firstDirection = up;
+                s.secondDirection = right;
             }
-            if (s.die4 == 0)
-                s.dir1 = s.dir2;
+            if (s.secondLegSteps == 0)
+                s.firstDirection = s.secondDirection;
         } else {
-            s.dir1 = match.random.uniform(1, 10) <= 5 ? down : up;
-            s.dir2 = right;
-            if (s.die3 == 1) {
-                s.dir1 = right;
-                s.dir2 = up;
+            s.firstDirection = match.random.uniform(1, 10) <= 5 ? down : up;
+            s.secondDirection = right;
+            if (s.firstLegSteps == 1) {
+                s.firstDirection = right;
+                s.secondDirection = up;
             }
-            if (s.die3 == 0)
-                s.dir2 = s.dir1;
+            if (s.firstLegSteps == 0)
+                s.secondDirection = s.firstDirection;
         }
     } else if ((start.y == 3445 || start.y == 4255) && ownHalf) {
         const Direction inward = start.y == 3445 ? down : up;
         const Direction outward = start.y == 3445 ? up : down;
-        if (s.die3 >= s.die4) {
-            s.dir1 = right;
-            s.dir2 = s.die4 < 3 ? outward : inward;
-            if (s.die4 == 0)
-                s.dir1 = s.dir2;
+        if (s.firstLegSteps >= s.secondLegSteps) {
+            s.firstDirection = right;
+            s.secondDirection = s.secondLegSteps < 3 ? outward : inward;
+            if (s.secondLegSteps == 0)
+                s.firstDirection = s.secondDirection;
         } else {
-            s.dir1 = s.die3 < 3 ? outward : inward;
-            s.dir2 = right;
-            if (s.die3 == 0)
-                s.dir2 = s.dir1;
+            s.firstDirection = s.firstLegSteps < 3 ? outward : inward;
+            s.secondDirection = right;
+            if (s.firstLegSteps == 0)
+                s.secondDirection = s.firstDirection;
         }
     }
 }
@@ -206,32 +204,32 @@ void plan(MatchContext& match)
 {
     MatchState& s = match.state;
     const Square start = s.ball;
-    s.check = 1;
-    s.Check1 = 1;
-    while (s.Check1 <= targetCount) {
-        const Pair pair = pairs[(s.check + 1) / 2 - 1];
-        s.dir1 = pair.first;
-        s.dir2 = pair.second;
-        if (accepts(s, s.Check1, start)) {
-            s.Check2 = ComputerStep::planned;
+    s.candidate = 1;
+    s.target = 1;
+    while (s.target <= targetCount) {
+        const Pair pair = pairs[(s.candidate + 1) / 2 - 1];
+        s.firstDirection = pair.first;
+        s.secondDirection = pair.second;
+        if (accepts(s, s.target, start)) {
+            s.computerStep = ComputerStep::planned;
             return;
         }
-        s.delay1 += rejectionMs;
-        s.check += 1;
-        if (s.check > candidatesPerTarget) {
-            s.check = 1;
-            s.Check1 += 1;
+        s.thinkTimeMs += rejectionMs;
+        s.candidate += 1;
+        if (s.candidate > candidatesPerTarget) {
+            s.candidate = 1;
+            s.target += 1;
         }
         exchangeDice(s);
     }
     // Every candidate rejected: an even number of exchanges has put the dice back as thrown.
-    s.Check2 = ComputerStep::fellBack;
+    s.computerStep = ComputerStep::fellBack;
     fallback(match, start);
 }
 
 Millis thinkTime(MatchContext& match)
 {
-    Millis interval = match.state.delay1;
+    Millis interval = match.state.thinkTimeMs;
     if (match.state.ball.x < halfwayX && match.random.uniform(1, 10) <= 5)
         interval = match.random.uniform(1, 5000);
     return interval < 1000 ? 1000 : interval;

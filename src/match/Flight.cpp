@@ -45,24 +45,24 @@ void countScore(MatchContext& match, ScoringSquare square)
     MatchState& s = match.state;
     switch (square) {
     case ScoringSquare::leftGoal:
-        s.d = Landing::goal;
+        s.landing = Landing::goal;
         match.addToCounter(Control::g1, 1);
         match.addToCounter(Control::t1, 6);
         match.view.setNoticeText(Notice::FormGoal, "Label1", match.host.playerName(1));
         break;
     case ScoringSquare::rightGoal:
-        s.d = Landing::goal;
+        s.landing = Landing::goal;
         match.addToCounter(Control::g2, 1);
         match.addToCounter(Control::t2, 6);
         match.view.setNoticeText(Notice::FormGoal, "Label1", match.host.playerName(2));
         break;
     case ScoringSquare::leftBehind:
-        s.d = Landing::leftBehind;
+        s.landing = Landing::leftBehind;
         match.addToCounter(Control::b1, 1);
         match.addToCounter(Control::t1, 1);
         break;
     case ScoringSquare::rightBehind:
-        s.d = Landing::rightBehind;
+        s.landing = Landing::rightBehind;
         match.addToCounter(Control::b2, 1);
         match.addToCounter(Control::t2, 1);
         break;
@@ -74,9 +74,9 @@ void countScore(MatchContext& match, ScoringSquare square)
 void startCelebration(MatchContext& match)
 {
     MatchState& s = match.state;
-    s.e = 1;
-    s.die3 = 0;
-    s.die4 = 0;
+    s.celebrationStep = 1;
+    s.firstLegSteps = 0;
+    s.secondLegSteps = 0;
     match.hide(Control::ball1);
     match.timers.swatch.stop();
     match.timers.swatch1.stop();
@@ -84,7 +84,7 @@ void startCelebration(MatchContext& match)
     match.timers.swatch2.start();
 
     const bool rightEnd = s.ball.x == 8660;
-    if (s.d == Landing::goal) {
+    if (s.landing == Landing::goal) {
         match.moveTo(Control::goal, { rightEnd ? 8640 : 750, 3900 });
         match.placeBall(board::centre);
     } else {
@@ -97,20 +97,20 @@ void startCelebration(MatchContext& match)
 void tick(MatchContext& match)
 {
     MatchState& s = match.state;
-    if (s.timeout > 0)
-        s.timeout = 2;
+    if (s.turnTimer > 0)
+        s.turnTimer = 2;
     match.timers.swatch1.setInterval(250);
-    s.delay += 1;
+    s.flightBeat += 1;
     match.showBallAs(Control::ball1);
-    if (s.delay != 2)
+    if (s.flightBeat != 2)
         return;
-    s.delay = 1;
+    s.flightBeat = 1;
 
     const ballStep::Step step = ballStep::take(s);
     if (!step.moved)
         return;
     match.placeBall(s.ball);
-    s.d = Landing::moved;
+    s.landing = Landing::moved;
     if (step.boundary)
         match.showBallAs(boundaryPicture(*step.boundary));
 
@@ -134,26 +134,26 @@ void tick(MatchContext& match)
         countScore(match, *scored);
         startCelebration(match);
     }
-    if (s.die3 > 0 || s.die4 > 0)
+    if (s.firstLegSteps > 0 || s.secondLegSteps > 0)
         return;
 
     // The kick is over.
-    if (s.timeout > 0)
-        s.timeout = 1;
+    if (s.turnTimer > 0)
+        s.turnTimer = 1;
     match.timers.swatch.stop();
     match.timers.swatch1.stop();
-    if (!isScore(s.d)) {
+    if (!isScore(s.landing)) {
         match.showPadArrows();
         match.enable(Control::roll);
         match.disable(Control::kick);
     }
     // After a behind the defenders kick in once the celebration is over; after a goal the centre
     // bounce decides.
-    if (s.d == Landing::leftBehind)
+    if (s.landing == Landing::leftBehind)
         s.player = 2;
-    else if (s.d == Landing::rightBehind)
+    else if (s.landing == Landing::rightBehind)
         s.player = 1;
-    else if (!isScore(s.d)) {
+    else if (!isScore(s.landing)) {
         s.player = nextPlayer;
         giveBallTo(match, s.player);
     }

@@ -12,7 +12,7 @@ constexpr Millis computerWaited = 500;
 
 bool computerToPlay(const MatchState& s)
 {
-    return s.player == 2 && s.play3 == 1;
+    return s.player == 2 && s.humanPlayers == 1;
 }
 
 void finish(MatchContext& match)
@@ -26,10 +26,10 @@ void resumeAndFinish(MatchContext& match)
     const MatchState& s = match.state;
     if (s.player == 1) {
         match.enable(Control::roll);
-    } else if (s.play3 == 2) {
+    } else if (s.humanPlayers == 2) {
         match.enable(Control::roll);
         match.timers.swatch3.stop();
-    } else if (s.play3 == 1) {
+    } else if (s.humanPlayers == 1) {
         match.timers.swatch3.start();
     }
     finish(match);

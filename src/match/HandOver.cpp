@@ -21,10 +21,10 @@ void giveBallToPlayer1(MatchContext& match)
 void giveBallToPlayer2(MatchContext& match)
 {
     resetComputerTurn(match);
-    if (match.state.play3 == 2) {
+    if (match.state.humanPlayers == 2) {
         match.enable(Control::roll);
         match.timers.swatch3.stop();
-    } else if (match.state.play3 == 1) {
+    } else if (match.state.humanPlayers == 1) {
         match.timers.swatch3.setInterval(1000);
         match.timers.swatch3.start();
         match.disable(Control::roll);
@@ -38,13 +38,12 @@ void giveBallToPlayer2(MatchContext& match)
 void resetComputerTurn(MatchContext& match)
 {
     MatchState& s = match.state;
-    s.delay1 = 0;
-    s.check = 1;
-    s.Check1 = 1;
-    s.Check2 = ComputerStep::aboutToPlan;
-    s.check3 = 1;
-    s.ballx = s.ball.x;
-    s.bally = s.ball.y;
+    s.thinkTimeMs = 0;
+    s.candidate = 1;
+    s.target = 1;
+    s.computerStep = ComputerStep::aboutToPlan;
+    s.diceToThrow = 1;
+    s.candidateLanding = s.ball;
 }
 
 void giveBallTo(MatchContext& match, int player)

@@ -35,7 +35,7 @@ const Break* breakBefore(int quarter)
 void stopPlay(MatchContext& match)
 {
     MatchState& s = match.state;
-    s.off = 0;
+    s.secondsGoneInQuarter = 0;
     match.hide(ball1);
     match.placeBall(board::centre);
     match.hide(arrow);
@@ -48,8 +48,8 @@ void stopPlay(MatchContext& match)
     if (match.timers.swatch2.running() || match.timers.swatch5.running())
         s.pauseOutlivedQuarter = true;
     // A kick cut short leaves its stopwatch held; the next quarter's first turn is timed again.
-    if (s.timeout == 2)
-        s.timeout = 1;
+    if (s.turnTimer == 2)
+        s.turnTimer = 1;
     match.disable(swap);
     match.disable(roll);
     match.disable(kick);
@@ -79,8 +79,8 @@ void endQuarter(MatchContext& match)
     MatchState& s = match.state;
     stopPlay(match);
     if (s.quarter == lastQuarter + 1) {
-        s.tl3 = match.counter(t1);
-        s.tl4 = match.counter(t2);
+        s.finalPoints1 = match.counter(t1);
+        s.finalPoints2 = match.counter(t2);
         match.host.endOfGame();
         return;
     }

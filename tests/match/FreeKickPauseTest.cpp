@@ -52,7 +52,7 @@ TEST_F(FreeKickPauseTest, TheSecondHumanRollsAfterOneAndAHalfSeconds)
 
 TEST_F(FreeKickPauseTest, TheComputerStartsItsTurnAfterTwoSeconds)
 {
-    state().play3 = 1;
+    state().humanPlayers = 1;
     freeKickTo(2);
     // The hand-over started the computer's timer; the pause stops it until the pause is over.
     scheduler.advance(1);
@@ -72,7 +72,7 @@ TEST_F(FreeKickPauseTest, TheComputerStartsItsTurnAfterTwoSeconds)
 
 TEST_F(FreeKickPauseTest, ANewMatchEndsAPauseOfTheOldOne)
 {
-    state().play3 = 1;
+    state().humanPlayers = 1;
     freeKickTo(2);
     match.startNewMatch(
         { .players = 1, .name1 = "Ann", .name2 = "Computer", .minutes = 1, .timerOn = false });

@@ -73,8 +73,8 @@ TEST_F(SoakTest, WholeMatchesKeepTheirInvariants)
             }
             ASSERT_EQ(state().quarter, 5);
             EXPECT_EQ(host.endsOfGame(), endsBefore + 1);
-            EXPECT_EQ(state().tl3, counter(Control::t1));
-            EXPECT_EQ(state().tl4, counter(Control::t2));
+            EXPECT_EQ(state().finalPoints1, counter(Control::t1));
+            EXPECT_EQ(state().finalPoints2, counter(Control::t2));
 
             // A celebration or pause still under way hands the ball to nobody.
             scheduler.advance(5000);

@@ -9,8 +9,8 @@ namespace zorbel::testing {
 inline bool playLastSecond(MatchContext& match, VirtualScheduler& scheduler)
 {
     match.state.quarter = 4;
-    match.state.off1 = 60;
-    match.state.off = 59;
+    match.state.secondsPerQuarter = 60;
+    match.state.secondsGoneInQuarter = 59;
     match.timers.swatch.start();
     scheduler.advance(1000);
     return match.state.quarter == 5;
