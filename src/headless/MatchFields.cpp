@@ -107,6 +107,14 @@ constexpr std::array fields = {
     field<&S::finalPoints2>("tl4"),
     field<&S::humanPlayers>("play3"),
 };
+
+constexpr std::array<MatchTimer, 5> timers = { {
+    { "swatch", &MatchTimers::clockTimer },
+    { "swatch1", &MatchTimers::flightTimer },
+    { "swatch2", &MatchTimers::celebrationTimer },
+    { "swatch3", &MatchTimers::computerTimer },
+    { "swatch5", &MatchTimers::pauseTimer },
+} };
 } // namespace
 
 std::span<const MatchField> matchFields()
@@ -118,6 +126,11 @@ const MatchField* matchFieldByName(std::string_view name)
 {
     const auto found = std::ranges::find(fields, name, &MatchField::name);
     return found == fields.end() ? nullptr : &*found;
+}
+
+std::span<const MatchTimer> matchTimers()
+{
+    return timers;
 }
 
 } // namespace zorbel

@@ -32,7 +32,7 @@ void finish(MatchContext& match)
     match.view.closeNotice(Notice::FormPoint1);
     match.view.closeNotice(Notice::FormPoint2);
     s.celebrationStep = 1;
-    match.timers.swatch2.stop();
+    match.timers.celebrationTimer.stop();
     if (s.pauseOutlivedQuarter) {
         // The quarter ended meanwhile: the next one starts only with the bounce.
         s.pauseOutlivedQuarter = false;
@@ -65,7 +65,7 @@ void tick(MatchContext& match)
     const bool goal = s.landing == Landing::goal;
     if (s.celebrationStep == 1)
         openNotice(match);
-    match.timers.swatch2.setInterval(150);
+    match.timers.celebrationTimer.setInterval(150);
     if (s.celebrationStep <= 2 * flashes) {
         if (s.celebrationStep % 2 == 1) {
             match.show(goal ? Control::goal : Control::behind);
@@ -76,7 +76,7 @@ void tick(MatchContext& match)
     }
     s.celebrationStep += 1;
     if (s.celebrationStep == restStep)
-        match.timers.swatch2.setInterval(goal ? 1500 : 500);
+        match.timers.celebrationTimer.setInterval(goal ? 1500 : 500);
     if (s.celebrationStep == finishStep)
         finish(match);
 }

@@ -42,13 +42,13 @@ Control padTwoArrow(Direction direction)
 void showNextStep(MatchContext& match)
 {
     MatchState& s = match.state;
-    Timer& turn = match.timers.swatch3;
+    Timer& turn = match.timers.computerTimer;
     switch (s.computerStep) {
     case kicking:
         s.computerStep = kicked;
         match.enable(Control::kick);
-        match.timers.swatch1.setInterval(1);
-        match.timers.swatch1.start();
+        match.timers.flightTimer.setInterval(1);
+        match.timers.flightTimer.start();
         turn.stop();
         match.hide(Control::arrow);
         break;
@@ -88,14 +88,14 @@ void showNextStep(MatchContext& match)
 void tick(MatchContext& match)
 {
     MatchState& s = match.state;
-    Timer& turn = match.timers.swatch3;
+    Timer& turn = match.timers.computerTimer;
     if (s.computerStep == aboutToPlan) {
         turn.setInterval(1);
         // The computer's stopwatch starts full.
         if (s.turnTimer > 0)
             match.setCounter(Control::w2, s.secondsPerTurn);
     }
-    match.timers.swatch.start();
+    match.timers.clockTimer.start();
     if (s.computerStep == planned || s.computerStep == fellBack) {
         turn.setInterval(computerPlan::thinkTime(match));
         s.computerStep = thinking;

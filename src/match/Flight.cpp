@@ -30,8 +30,8 @@ void awardFreeKick(MatchContext& match, int toPlayer)
 int umpiresDecision(MatchContext& match, SquareKind darkSquare)
 {
     MatchState& s = match.state;
-    match.timers.swatch5.setInterval(1);
-    match.timers.swatch5.start();
+    match.timers.pauseTimer.setInterval(1);
+    match.timers.pauseTimer.start();
     const int r = match.random.uniform(1, 10);
     const int toPlayer = darkSquare == SquareKind::outsideDark
         ? (r <= 5 ? 1 : 2)
@@ -78,10 +78,10 @@ void startCelebration(MatchContext& match)
     s.firstLegSteps = 0;
     s.secondLegSteps = 0;
     match.hide(Control::ball1);
-    match.timers.swatch.stop();
-    match.timers.swatch1.stop();
-    match.timers.swatch2.setInterval(1);
-    match.timers.swatch2.start();
+    match.timers.clockTimer.stop();
+    match.timers.flightTimer.stop();
+    match.timers.celebrationTimer.setInterval(1);
+    match.timers.celebrationTimer.start();
 
     const bool rightEnd = s.ball.x == 8660;
     if (s.landing == Landing::goal) {
@@ -99,7 +99,7 @@ void tick(MatchContext& match)
     MatchState& s = match.state;
     if (s.turnTimer > 0)
         s.turnTimer = 2;
-    match.timers.swatch1.setInterval(250);
+    match.timers.flightTimer.setInterval(250);
     s.flightBeat += 1;
     match.showBallAs(Control::ball1);
     if (s.flightBeat != 2)
@@ -140,8 +140,8 @@ void tick(MatchContext& match)
     // The kick is over.
     if (s.turnTimer > 0)
         s.turnTimer = 1;
-    match.timers.swatch.stop();
-    match.timers.swatch1.stop();
+    match.timers.clockTimer.stop();
+    match.timers.flightTimer.stop();
     if (!isScore(s.landing)) {
         match.showPadArrows();
         match.enable(Control::roll);

@@ -23,10 +23,10 @@ void giveBallToPlayer2(MatchContext& match)
     resetComputerTurn(match);
     if (match.state.humanPlayers == 2) {
         match.enable(Control::roll);
-        match.timers.swatch3.stop();
+        match.timers.computerTimer.stop();
     } else if (match.state.humanPlayers == 1) {
-        match.timers.swatch3.setInterval(1000);
-        match.timers.swatch3.start();
+        match.timers.computerTimer.setInterval(1000);
+        match.timers.computerTimer.start();
         match.disable(Control::roll);
     }
     match.disable(Control::kick);

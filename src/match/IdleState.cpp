@@ -34,10 +34,10 @@ void enterIdleState(MatchContext& match)
     match.disable(Control::swap);
     match.disable(Control::kick);
     match.setPadArrowsEnabled(false);
-    match.timers.swatch.stop();
-    match.timers.swatch1.stop();
-    match.timers.swatch2.stop();
-    match.timers.swatch3.stop();
+    match.timers.clockTimer.stop();
+    match.timers.flightTimer.stop();
+    match.timers.celebrationTimer.stop();
+    match.timers.computerTimer.stop();
     match.setCounter(Control::statot1, 0);
     match.setCounter(Control::statot2, 0);
 }

@@ -48,14 +48,14 @@ void resetForNewMatch(MatchContext& match, const NewMatchChoices& choices)
     match.disable(kick);
     match.disable(bounce);
     match.setPadArrowsEnabled(false);
-    match.timers.swatch.stop();
-    match.timers.swatch1.stop();
-    match.timers.swatch2.stop();
-    match.timers.swatch3.stop();
+    match.timers.clockTimer.stop();
+    match.timers.flightTimer.stop();
+    match.timers.celebrationTimer.stop();
+    match.timers.computerTimer.stop();
     // A free-kick pause still under way belongs to the old match: it must hand the new match's
     // ball to nobody.
-    match.timers.swatch5.setInterval(1);
-    match.timers.swatch5.stop();
+    match.timers.pauseTimer.setInterval(1);
+    match.timers.pauseTimer.stop();
     match.view.closeNotice(Notice::Form3);
     match.view.closeNotice(Notice::Form4);
     s.pauseOutlivedQuarter = false;

@@ -40,12 +40,12 @@ void stopPlay(MatchContext& match)
     match.placeBall(board::centre);
     match.hide(arrow);
     s.quarter += 1;
-    match.timers.swatch.stop();
-    match.timers.swatch1.stop();
-    match.timers.swatch3.stop();
+    match.timers.clockTimer.stop();
+    match.timers.flightTimer.stop();
+    match.timers.computerTimer.stop();
     // A celebration or pause under way runs out on its own, but must not hand the ball to
     // anyone: the next quarter starts with the bounce, and a finished match stays finished.
-    if (match.timers.swatch2.running() || match.timers.swatch5.running())
+    if (match.timers.celebrationTimer.running() || match.timers.pauseTimer.running())
         s.pauseOutlivedQuarter = true;
     // A kick cut short leaves its stopwatch held; the next quarter's first turn is timed again.
     if (s.turnTimer == 2)

@@ -45,7 +45,7 @@ void roll(MatchContext& match)
         match.setCounter(Control::sec1, 0);
         match.setCounter(Control::sec2, 0);
     }
-    match.timers.swatch.start();
+    match.timers.clockTimer.start();
 
     s.reverseKick = ReverseKick::pending;
     s.landing = Landing::none;
@@ -92,8 +92,8 @@ void kick(MatchContext& match)
     match.disable(Control::kick);
     match.disable(Control::swap);
     match.hide(Control::arrow);
-    match.timers.swatch1.setInterval(1);
-    match.timers.swatch1.start();
+    match.timers.flightTimer.setInterval(1);
+    match.timers.flightTimer.start();
 }
 
 } // namespace zorbel::turn

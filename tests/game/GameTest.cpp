@@ -69,8 +69,8 @@ protected:
         s.firstDirection = s.secondDirection = Direction::right;
         s.flightBeat = 1;
         s.reverseKick = ReverseKick::settled;
-        match().timers.swatch1.setInterval(1);
-        match().timers.swatch1.start();
+        match().timers.flightTimer.setInterval(1);
+        match().timers.flightTimer.start();
         scheduler.advance(1);
         ASSERT_EQ(s.landing, Landing::goal);
     }

@@ -33,12 +33,12 @@ TEST_F(CelebrationTest, AGoalFlashesItsFlagThenWaitsForTheBounce)
         scheduler.advance(150);
         EXPECT_EQ(shown(Control::goal).visible, flash % 2 == 0) << "tick " << flash + 1;
     }
-    EXPECT_EQ(match.timers().swatch2.interval(), 1500);
+    EXPECT_EQ(match.timers().celebrationTimer.interval(), 1500);
     scheduler.advance(1499);
     EXPECT_TRUE(view.isOpen(Notice::FormGoal));
     scheduler.advance(1);
     EXPECT_FALSE(view.isOpen(Notice::FormGoal));
-    EXPECT_FALSE(match.timers().swatch2.running());
+    EXPECT_FALSE(match.timers().celebrationTimer.running());
     EXPECT_EQ(state().celebrationStep, 1);
     EXPECT_FALSE(shown(Control::roll).enabled);
     EXPECT_TRUE(shown(Control::bounce).visible);
@@ -72,7 +72,7 @@ TEST_F(CelebrationTest, AgainstTheComputerItsKickInStartsASecondLater)
     scoreLeft(1, { 965, 4255 });
     scheduler.advance(1 + 9 * 150 + 500);
     EXPECT_EQ(state().player, 2);
-    EXPECT_TRUE(match.timers().swatch3.running());
+    EXPECT_TRUE(match.timers().computerTimer.running());
     EXPECT_FALSE(shown(Control::roll).enabled);
     EXPECT_EQ(state().computerStep, ComputerStep::aboutToPlan);
     scheduler.advance(1000);

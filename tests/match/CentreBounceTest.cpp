@@ -68,7 +68,7 @@ TEST_F(CentreBounceTest, TheWinnerScoresAStatsPointAndGetsTheBall)
     EXPECT_EQ(shown(Control::ball1).x, board::centre.x);
     EXPECT_FALSE(shown(Control::bounce).visible);
     EXPECT_FALSE(shown(Control::bounce).enabled);
-    EXPECT_FALSE(match.timers().swatch.running()); // the first roll starts the clock
+    EXPECT_FALSE(match.timers().clockTimer.running()); // the first roll starts the clock
 }
 
 TEST_F(CentreBounceTest, AfterAGoalMidQuarterTheClockIsLeftAlone)

@@ -36,7 +36,7 @@ protected:
         computerPlan::plan(match.context());
     }
 
-    Millis turnInterval() const { return match.timers().swatch3.interval(); }
+    Millis turnInterval() const { return match.timers().computerTimer.interval(); }
 };
 
 TEST_F(ComputerTest, FirstCandidateScoresAndTheThinkTimeIsRaisedToASecond)
@@ -52,7 +52,7 @@ TEST_F(ComputerTest, FirstCandidateScoresAndTheThinkTimeIsRaisedToASecond)
     EXPECT_EQ(state().firstDirection, Direction::right);
     EXPECT_EQ(state().secondDirection, Direction::right);
     EXPECT_EQ(turnInterval(), 1);
-    EXPECT_TRUE(match.timers().swatch.running());
+    EXPECT_TRUE(match.timers().clockTimer.running());
 
     scheduler.advance(1);
     EXPECT_EQ(state().computerStep, ComputerStep::showingDice);
@@ -69,11 +69,11 @@ TEST_F(ComputerTest, FirstCandidateScoresAndTheThinkTimeIsRaisedToASecond)
     scheduler.advance(500);
     EXPECT_EQ(state().computerStep, ComputerStep::kicking);
     EXPECT_FALSE(shown(Control::right2).visible);
-    EXPECT_FALSE(match.timers().swatch1.running());
+    EXPECT_FALSE(match.timers().flightTimer.running());
     scheduler.advance(1);
     EXPECT_EQ(state().computerStep, ComputerStep::kicked);
-    EXPECT_TRUE(match.timers().swatch1.running());
-    EXPECT_FALSE(match.timers().swatch3.running());
+    EXPECT_TRUE(match.timers().flightTimer.running());
+    EXPECT_FALSE(match.timers().computerTimer.running());
     EXPECT_FALSE(shown(Control::arrow).visible);
 }
 

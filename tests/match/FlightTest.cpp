@@ -62,8 +62,8 @@ TEST_F(FlightTest, BallComesToRestWhereTheRulesSay)
         EXPECT_TRUE(random.empty());
         EXPECT_EQ(state().ball, c.rest);
         EXPECT_EQ(state().player, c.nextPlayer);
-        EXPECT_FALSE(match.timers().swatch1.running());
-        EXPECT_FALSE(match.timers().swatch.running());
+        EXPECT_FALSE(match.timers().flightTimer.running());
+        EXPECT_FALSE(match.timers().clockTimer.running());
     }
 }
 
@@ -94,7 +94,7 @@ TEST_F(FlightTest, SixAndSixAlongTheMiddleRowEndsInTheLeftGoalWithStepsToSpare)
     EXPECT_FALSE(shown(Control::ball1).visible);
     EXPECT_EQ(shown(Control::goal).x, 750);
     EXPECT_EQ(shown(Control::goal).y, 3900);
-    EXPECT_TRUE(match.timers().swatch2.running());
+    EXPECT_TRUE(match.timers().celebrationTimer.running());
     EXPECT_EQ(state().player, 2); // the centre bounce decides who has it next
     EXPECT_FALSE(shown(Control::roll).enabled);
 }
@@ -109,8 +109,8 @@ TEST_F(FlightTest, TheGoalTakesTenStepsAndEndsTheFlightAtOnce)
     EXPECT_EQ(state().ball, (Square { 965, 3850 }));
     scheduler.advance(1);
     EXPECT_EQ(state().landing, Landing::goal);
-    EXPECT_FALSE(match.timers().swatch1.running());
-    EXPECT_EQ(match.timers().swatch2.interval(), 1);
+    EXPECT_FALSE(match.timers().flightTimer.running());
+    EXPECT_EQ(match.timers().celebrationTimer.interval(), 1);
 }
 
 struct BehindCase {
@@ -213,7 +213,7 @@ TEST_F(FlightTest, TheNoticeNamesTheSideOfTheFreeKick)
     EXPECT_TRUE(view.isOpen(Notice::Form3));
     EXPECT_FALSE(view.isOpen(Notice::Form4));
     EXPECT_EQ(view.lastSound(), Sound::umpireCall101);
-    EXPECT_TRUE(match.timers().swatch5.running());
+    EXPECT_TRUE(match.timers().pauseTimer.running());
 }
 
 TEST_F(FlightTest, EveryStepTakesOneTickAndTheStopwatchIsHeldInFlight)
@@ -227,13 +227,13 @@ TEST_F(FlightTest, EveryStepTakesOneTickAndTheStopwatchIsHeldInFlight)
     scheduler.advance(1);
     EXPECT_EQ(state().ball, (Square { 5015, 3850 }));
     EXPECT_EQ(state().turnTimer, 2);
-    EXPECT_EQ(match.timers().swatch1.interval(), 250);
+    EXPECT_EQ(match.timers().flightTimer.interval(), 250);
     scheduler.advance(249);
     EXPECT_EQ(state().ball, (Square { 5015, 3850 }));
     scheduler.advance(1);
     EXPECT_EQ(state().ball, (Square { 5015, 4255 }));
     EXPECT_EQ(state().turnTimer, 1);
-    EXPECT_FALSE(match.timers().swatch1.running());
+    EXPECT_FALSE(match.timers().flightTimer.running());
     EXPECT_TRUE(shown(Control::up1).visible);
     EXPECT_TRUE(shown(Control::roll).enabled);
     EXPECT_FALSE(shown(Control::kick).enabled);
@@ -250,8 +250,8 @@ TEST_F(FlightTest, AFlightWithoutARollFirstWaitsOneIdleTick)
     state().secondDie = 1;
     state().firstDirection = Direction::right;
     state().secondDirection = Direction::right;
-    match.context().timers.swatch1.setInterval(1);
-    match.context().timers.swatch1.start();
+    match.context().timers.flightTimer.setInterval(1);
+    match.context().timers.flightTimer.start();
     scheduler.advance(1);
     EXPECT_EQ(state().ball, board::centre);
     scheduler.advance(250);

@@ -49,7 +49,7 @@ TEST_F(GameClockTest, AOneMinuteQuarterCountsDownAndEndsInItsLastTick)
     EXPECT_EQ(clockShown(), "0:00");
     EXPECT_EQ(state().quarter, 2);
     EXPECT_EQ(state().secondsGoneInQuarter, 0);
-    EXPECT_FALSE(match.timers().swatch.running());
+    EXPECT_FALSE(match.timers().clockTimer.running());
 }
 
 TEST_F(GameClockTest, TheQuarterEndFreezesItsRowAndWaitsForTheBounce)
@@ -165,7 +165,7 @@ TEST_F(GameClockTest, ARunOutStopwatchGivesTheBallAwayWithoutAFreeKick)
     seconds(1);
     EXPECT_EQ(state().player, 2);
     EXPECT_EQ(shown(Control::w1).text, "0");
-    EXPECT_FALSE(match.timers().swatch.running());
+    EXPECT_FALSE(match.timers().clockTimer.running());
     EXPECT_TRUE(view.isOpen(Notice::Form4));
     EXPECT_EQ(shown(Control::arrow).text, ">");
     EXPECT_EQ(shown(Control::arrow).x, board::centre.x + 385);
@@ -177,14 +177,14 @@ TEST_F(GameClockTest, ARunOutStopwatchGivesTheBallAwayWithoutAFreeKick)
     EXPECT_TRUE(shown(Control::up1).visible);
     EXPECT_FALSE(shown(Control::down1).enabled);
     EXPECT_EQ(state().computerStep, ComputerStep::aboutToPlan);
-    EXPECT_TRUE(match.timers().swatch5.running());
+    EXPECT_TRUE(match.timers().pauseTimer.running());
     EXPECT_EQ(clockShown(), "0:54"); // the second of the time-up counted on the clock
 
     // The pause then starts the computer's turn, two seconds later.
     scheduler.advance(2000);
-    EXPECT_FALSE(match.timers().swatch3.running());
+    EXPECT_FALSE(match.timers().computerTimer.running());
     scheduler.advance(1);
-    EXPECT_TRUE(match.timers().swatch3.running());
+    EXPECT_TRUE(match.timers().computerTimer.running());
 }
 
 TEST_F(GameClockTest, PlayerTwoRunningOutGivesPlayerOneTheBallAfterAPause)
@@ -233,13 +233,13 @@ TEST_F(GameClockTest, ATimeUpInTheQuartersLastSecondHandsTheBallToNobody)
     EXPECT_EQ(state().quarter, 2);
     EXPECT_EQ(state().player, 2);
     EXPECT_TRUE(view.isOpen(Notice::Form4));
-    EXPECT_TRUE(match.timers().swatch5.running());
-    EXPECT_FALSE(match.timers().swatch.running());
+    EXPECT_TRUE(match.timers().pauseTimer.running());
+    EXPECT_FALSE(match.timers().clockTimer.running());
 
     scheduler.advance(3000);
     EXPECT_FALSE(view.isOpen(Notice::Form4));
-    EXPECT_FALSE(match.timers().swatch5.running());
-    EXPECT_FALSE(match.timers().swatch3.running());
+    EXPECT_FALSE(match.timers().pauseTimer.running());
+    EXPECT_FALSE(match.timers().computerTimer.running());
     EXPECT_FALSE(shown(Control::roll).enabled);
     EXPECT_TRUE(shown(Control::bounce).enabled);
 
@@ -261,7 +261,7 @@ TEST_F(GameClockTest, AQuarterEndingInFlightJudgesNoLandingAndTimesTheNextTurn)
     EXPECT_EQ(state().turnTimer, 2);
     scheduler.advance(700);
     EXPECT_EQ(state().quarter, 2);
-    EXPECT_FALSE(match.timers().swatch1.running());
+    EXPECT_FALSE(match.timers().flightTimer.running());
     EXPECT_EQ(state().ball, board::centre);
     EXPECT_FALSE(shown(Control::ball1).visible);
     EXPECT_EQ(state().turnTimer, 1);

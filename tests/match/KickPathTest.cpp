@@ -111,7 +111,7 @@ protected:
         view.startTrail(from);
         match.click(Control::kick);
         scheduler.advance(1 + 250 * (firstDie + secondDie + 4));
-        EXPECT_FALSE(match.timers().swatch1.running());
+        EXPECT_FALSE(match.timers().flightTimer.running());
 
         std::vector<Square> path = view.trail();
         const auto scored = std::find_if(path.begin(), path.end(),

@@ -84,7 +84,7 @@ TEST_F(TurnTest, RollStartsTheClockAndHandsTheControlsToTheDice)
     EXPECT_EQ(shown(Control::w2).text, "8");
     EXPECT_EQ(shown(Control::w1).text, "0");
     EXPECT_EQ(shown(Control::min).text, "3");
-    EXPECT_TRUE(match.timers().swatch.running());
+    EXPECT_TRUE(match.timers().clockTimer.running());
     EXPECT_EQ(state().reverseKick, ReverseKick::pending);
     EXPECT_EQ(state().flightBeat, 1);
     EXPECT_FALSE(shown(Control::roll).enabled);
@@ -111,14 +111,14 @@ TEST_F(TurnTest, KickWaitsForBothPads)
     rolledTurn(1, board::centre, 3, 2);
     match.click(Control::lefty1);
     match.click(Control::kick);
-    EXPECT_FALSE(match.timers().swatch1.running());
+    EXPECT_FALSE(match.timers().flightTimer.running());
     EXPECT_TRUE(shown(Control::kick).enabled);
     EXPECT_EQ(state().firstPadClicks, 1);
 
     match.click(Control::up2);
     match.click(Control::kick);
-    EXPECT_TRUE(match.timers().swatch1.running());
-    EXPECT_EQ(match.timers().swatch1.interval(), 1);
+    EXPECT_TRUE(match.timers().flightTimer.running());
+    EXPECT_EQ(match.timers().flightTimer.interval(), 1);
     EXPECT_EQ(state().firstPadClicks, 0);
     EXPECT_FALSE(shown(Control::kick).enabled);
     EXPECT_FALSE(shown(Control::swap).enabled);
@@ -163,8 +163,8 @@ TEST_F(TurnTest, GivingTheBallToPlayerTwoStartsTheComputerOrWaitsForTheSecondHum
     state().humanPlayers = 1;
     match.context().enable(Control::roll);
     giveBallTo(match.context(), 2);
-    EXPECT_TRUE(match.timers().swatch3.running());
-    EXPECT_EQ(match.timers().swatch3.interval(), 1000);
+    EXPECT_TRUE(match.timers().computerTimer.running());
+    EXPECT_EQ(match.timers().computerTimer.interval(), 1000);
     EXPECT_FALSE(shown(Control::roll).enabled);
     EXPECT_EQ(state().computerStep, ComputerStep::aboutToPlan);
     EXPECT_EQ(state().diceToThrow, 1);
@@ -175,7 +175,7 @@ TEST_F(TurnTest, GivingTheBallToPlayerTwoStartsTheComputerOrWaitsForTheSecondHum
 
     state().humanPlayers = 2;
     giveBallTo(match.context(), 2);
-    EXPECT_FALSE(match.timers().swatch3.running());
+    EXPECT_FALSE(match.timers().computerTimer.running());
     EXPECT_TRUE(shown(Control::roll).enabled);
     EXPECT_FALSE(shown(Control::kick).enabled);
 }

@@ -11,7 +11,7 @@ inline bool playLastSecond(MatchContext& match, VirtualScheduler& scheduler)
     match.state.quarter = 4;
     match.state.secondsPerQuarter = 60;
     match.state.secondsGoneInQuarter = 59;
-    match.timers.swatch.start();
+    match.timers.clockTimer.start();
     scheduler.advance(1000);
     return match.state.quarter == 5;
 }

@@ -129,18 +129,18 @@ void KeyboardPlayTest::aKeyDoesNothingWhileItsControlCannotBeUsed()
             m_harness->scheduler.advance(1);
         }
         QVERIFY2(!usable(row.control), row.name);
-        const auto before
-            = std::make_tuple(state().player, state().firstLegSteps, state().secondLegSteps,
-                state().firstDirection, state().secondDirection, state().firstPadClicks,
-                state().secondPadClicks, state().ball, control(Control::bounce)->isHidden(),
-                control(Control::die1)->text(), m_window->game().match().timers().swatch.running());
+        const auto before = std::make_tuple(state().player, state().firstLegSteps,
+            state().secondLegSteps, state().firstDirection, state().secondDirection,
+            state().firstPadClicks, state().secondPadClicks, state().ball,
+            control(Control::bounce)->isHidden(), control(Control::die1)->text(),
+            m_window->game().match().timers().clockTimer.running());
         m_harness->queue({ 6, 6 });
         press(row.key);
-        const auto after
-            = std::make_tuple(state().player, state().firstLegSteps, state().secondLegSteps,
-                state().firstDirection, state().secondDirection, state().firstPadClicks,
-                state().secondPadClicks, state().ball, control(Control::bounce)->isHidden(),
-                control(Control::die1)->text(), m_window->game().match().timers().swatch.running());
+        const auto after = std::make_tuple(state().player, state().firstLegSteps,
+            state().secondLegSteps, state().firstDirection, state().secondDirection,
+            state().firstPadClicks, state().secondPadClicks, state().ball,
+            control(Control::bounce)->isHidden(), control(Control::die1)->text(),
+            m_window->game().match().timers().clockTimer.running());
         QVERIFY2(before == after, row.name);
         QVERIFY2(!m_harness->random.empty(), row.name); // nothing was thrown or drawn
     }
@@ -167,7 +167,7 @@ void KeyboardPlayTest::theArrowKeysAimTheFirstPadThenTheSecond()
     QCOMPARE(state().firstLegSteps, 2);
     QCOMPARE(state().secondLegSteps, 3);
     press(Qt::Key_Enter, Qt::KeypadModifier);
-    QVERIFY(m_window->game().match().timers().swatch1.running());
+    QVERIFY(m_window->game().match().timers().flightTimer.running());
 }
 
 void KeyboardPlayTest::noticesThatCloseOnAClickCloseOnTheirKeys()

@@ -107,7 +107,7 @@ private:
         match.state.quarter = 4;
         match.state.secondsPerQuarter = 60;
         match.state.secondsGoneInQuarter = 59;
-        match.timers.swatch.start();
+        match.timers.clockTimer.start();
         m_harness->scheduler.advance(1000);
         QCOMPARE(match.state.quarter, 5);
     }
