@@ -1,6 +1,7 @@
 #include "match/Flight.h"
 
 #include "match/BallStep.h"
+#include "match/BoardLayout.h"
 #include "match/HandOver.h"
 #include "match/MatchContext.h"
 
@@ -83,12 +84,12 @@ void startCelebration(MatchContext& match)
     match.timers.celebrationTimer.setInterval(1);
     match.timers.celebrationTimer.start();
 
-    const bool rightEnd = s.ball.x == 8660;
     if (s.landing == Landing::goal) {
-        match.moveTo(Control::goal, { rightEnd ? 8640 : 750, 3900 });
+        match.moveTo(Control::goal, flagPlace(s.ball));
         match.placeBall(board::centre);
     } else {
-        match.moveTo(Control::behind, { rightEnd ? 8640 : 750, s.ball.y == 3445 ? 3580 : 4250 });
+        match.moveTo(Control::behind, flagPlace(s.ball));
+        const bool rightEnd = s.ball.x == board::rightGoalColumn;
         match.placeBall(rightEnd ? board::rightKickIn : board::leftKickIn);
     }
 }

@@ -5,16 +5,15 @@
 namespace zorbel {
 
 namespace {
-void pointArrow(MatchContext& match, const char* text, int offsetX)
+void pointArrow(MatchContext& match, int player)
 {
-    match.view.setText(Control::arrow, text);
-    match.moveTo(Control::arrow, { match.state.ball.x + offsetX, match.state.ball.y + 30 });
+    match.pointArrowAt(player);
     match.show(Control::arrow);
 }
 
 void giveBallToPlayer1(MatchContext& match)
 {
-    pointArrow(match, "<", -260);
+    pointArrow(match, 1);
     match.enable(Control::roll);
 }
 
@@ -31,7 +30,7 @@ void giveBallToPlayer2(MatchContext& match)
     }
     match.disable(Control::kick);
     match.disable(Control::swap);
-    pointArrow(match, ">", 385);
+    pointArrow(match, 2);
 }
 } // namespace
 
