@@ -11,10 +11,11 @@
 namespace zorbel::assets {
 
 namespace {
-constexpr int firstColumnX = 560;
-constexpr int lastColumnX = 8660;
-constexpr int firstRowY = 1420;
-constexpr int lastRowY = 6280;
+// The grid from goal column to goal column, and from wall to wall.
+constexpr int firstColumnX = board::leftGoalColumn;
+constexpr int lastColumnX = board::rightGoalColumn;
+constexpr int firstRowY = board::topRow - board::stepTwips;
+constexpr int lastRowY = board::bottomRow + board::stepTwips;
 
 // A square's cell: the ball picture's place, with a margin of ground colour around it.
 QRectF cellAt(Square square)
@@ -63,14 +64,17 @@ void paintField(QPainter& painter)
 // Four posts at each end: the behind posts outside the goal posts, between the scoring squares.
 void paintPosts(QPainter& painter)
 {
-    const double postRows[] = { 3445 - 20, 3850 - 20, 4255 - 20, 4660 - 20 };
+    using namespace board;
+    const int belowScoringSquares = lowerBehindRow + stepTwips;
+    const double postRows[]
+        = { upperBehindRow - 20, middleRow - 20, lowerBehindRow - 20, belowScoringSquares - 20 };
     for (int x : { firstColumnX, lastColumnX }) {
         const double centreX = exactPixels(x) + 9.5;
         painter.setPen(QPen(QColor(255, 255, 255), 1));
-        painter.drawLine(
-            QPointF(centreX, exactPixels(3445) - 2), QPointF(centreX, exactPixels(4660) - 2));
+        painter.drawLine(QPointF(centreX, exactPixels(upperBehindRow) - 2),
+            QPointF(centreX, exactPixels(belowScoringSquares) - 2));
         for (double row : postRows) {
-            const bool goalPost = row == 3850 - 20 || row == 4255 - 20;
+            const bool goalPost = row == middleRow - 20 || row == lowerBehindRow - 20;
             const double radius = goalPost ? 3.2 : 2.2;
             painter.setPen(QPen(QColor(40, 40, 40), 1));
             painter.setBrush(QColor(255, 255, 255));

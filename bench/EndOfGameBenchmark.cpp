@@ -55,8 +55,8 @@ void endOfGameWithAThousandProfiles(benchmark::State& benchState)
             game.saveFolder(), "Player " + std::to_string(i), PlayerProfile { 200, 200 + i % 300 });
     game.start({ false, true, "Player 1", "Player 2", "4 minutes", true, false }, 9);
     MatchContext& match = game.match().context();
-    match.state.tl3 = 54;
-    match.state.tl4 = 37;
+    match.state.finalPoints1 = 54;
+    match.state.finalPoints2 = 37;
     const StartedMatch started { "Player 1", "Player 2", true };
 
     for (auto _ : benchState)

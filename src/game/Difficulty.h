@@ -11,7 +11,7 @@ class SaveFolder;
 struct Difficulty {
     std::string levelName; // `Label1`
     std::string timePerTurnText; // `timeshow`
-    int secondsPerTurn = 0; // the main window's `clock`
+    int secondsPerTurn = 0; // for the stopwatches, with the turn timer on
 };
 
 // The difficulty update: the higher of the two players' rank levels sets the difficulty, so the

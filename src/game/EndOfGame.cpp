@@ -83,9 +83,9 @@ void updateProfilesAndRecords(const SaveFolder& saveFolder, MatchFiles& files,
 void showEndNotice(MatchContext& match, const StartedMatch& started, const std::string& saving)
 {
     const MatchState& s = match.state;
-    const std::string winner = s.tl3 > s.tl4 ? started.name1
-        : s.tl4 > s.tl3                      ? started.name2
-                                             : "Great Game";
+    const std::string winner = s.finalPoints1 > s.finalPoints2 ? started.name1
+        : s.finalPoints2 > s.finalPoints1                      ? started.name2
+                                                               : "Great Game";
     match.view.setNoticeText(Notice::FormEnd, "Label2", winner);
     match.view.setNoticeText(Notice::FormEnd, "Label3", saving);
     match.view.showNotice(Notice::FormEnd);
@@ -99,16 +99,18 @@ std::optional<std::string> endOfGame(MatchContext& match, const SaveFolder& save
     const MatchState& s = match.state;
     const StartedMatch players = whoPlayed(saveFolder, started);
     const MatchResult result { players.name1, players.name2,
-        valuesOf(match, s.tl3, Control::statot1, Control::m1, Control::bc1, Control::fk1),
-        valuesOf(match, s.tl4, Control::statot2, Control::m2, Control::bc2, Control::fk2) };
+        valuesOf(match, s.finalPoints1, Control::statot1, Control::m1, Control::bc1, Control::fk1),
+        valuesOf(
+            match, s.finalPoints2, Control::statot2, Control::m2, Control::bc2, Control::fk2) };
 
     MatchFiles files(saveFolder);
     if (players.timerOn)
-        updateProfilesAndRecords(saveFolder, files, result, s.tl3, s.tl4, date.today());
+        updateProfilesAndRecords(
+            saveFolder, files, result, s.finalPoints1, s.finalPoints2, date.today());
     const auto high = files.read(saveFolder.loadHighScores(), saveFolder.highFile());
     files.write(saveFolder.highFile(),
-        formatScoreTable(updateHighScores(
-            high, { date.today(), players.name1, s.tl3 }, { date.today(), players.name2, s.tl4 })));
+        formatScoreTable(updateHighScores(high, { date.today(), players.name1, s.finalPoints1 },
+            { date.today(), players.name2, s.finalPoints2 })));
     const std::optional<std::string> saveProblem = files.save();
 
     match.disable(Control::bounce);

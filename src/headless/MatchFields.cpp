@@ -32,70 +32,89 @@ constexpr auto codesOf(ComputerStep)
         showingFirstDirection, showingSecondDirection, kicking, kicked };
 }
 
-template <auto member> int read(const MatchState& state)
+// The state a script name stands for: a field of the match state, or one coordinate of a square.
+template <auto member, auto part> decltype(auto) at(auto& state)
 {
-    return static_cast<int>(state.*member);
+    if constexpr (part == nullptr)
+        return (state.*member);
+    else
+        return (state.*member.*part);
 }
 
-template <auto member> bool write(MatchState& state, int value)
+template <auto member, auto part> int read(const MatchState& state)
 {
-    using Value = std::remove_cvref_t<decltype(state.*member)>;
+    return static_cast<int>(at<member, part>(state));
+}
+
+template <auto member, auto part> bool write(MatchState& state, int value)
+{
+    auto& target = at<member, part>(state);
+    using Value = std::remove_cvref_t<decltype(target)>;
     if constexpr (std::is_enum_v<Value>) {
         const auto codes = codesOf(Value {});
         const auto found
             = std::ranges::find(codes, value, [](Value code) { return static_cast<int>(code); });
         if (found == codes.end())
             return false;
-        state.*member = *found;
+        target = *found;
     } else {
-        state.*member = value;
+        target = value;
     }
     return true;
 }
 
-template <auto member>
+template <auto member, auto part = nullptr>
 constexpr MatchField field(std::string_view name, std::string_view codes = {})
 {
-    return { name, &read<member>, &write<member>, codes };
+    return { name, &read<member, part>, &write<member, part>, codes };
 }
 
+// The script's names are the game's own, kept as stored scripts spell them.
 constexpr std::array fields = {
-    field<&S::c>("c", "a reverse-kick code 0 to 2"),
-    field<&S::d>("d", "a landing code 0, 1, 100, 200 or 300"),
-    field<&S::e>("e"),
-    field<&S::delay>("delay"),
+    field<&S::reverseKick>("c", "a reverse-kick code 0 to 2"),
+    field<&S::landing>("d", "a landing code 0, 1, 100, 200 or 300"),
+    field<&S::celebrationStep>("e"),
+    field<&S::flightBeat>("delay"),
     field<&S::player>("player"),
-    field<&S::die3>("die3"),
-    field<&S::die4>("die4"),
-    field<&S::die6>("die6"),
-    field<&S::dir1>("dir1", "a direction code 0 to 4"),
-    field<&S::dir2>("dir2", "a direction code 0 to 4"),
-    field<&S::clicks1>("clicks1"),
-    field<&S::clicks2>("clicks2"),
-    field<&S::diea>("diea"),
-    field<&S::dieb>("dieb"),
-    field<&S::start1>("start1"),
-    field<&S::off>("off"),
-    field<&S::off1>("off1"),
-    field<&S::mina>("mina"),
+    field<&S::firstLegSteps>("die3"),
+    field<&S::secondLegSteps>("die4"),
+    field<&S::secondDie>("die6"),
+    field<&S::firstDirection>("dir1", "a direction code 0 to 4"),
+    field<&S::secondDirection>("dir2", "a direction code 0 to 4"),
+    field<&S::firstPadClicks>("clicks1"),
+    field<&S::secondPadClicks>("clicks2"),
+    field<&S::turnPoint, &Square::x>("diea"),
+    field<&S::turnPoint, &Square::y>("dieb"),
+    field<&S::rollAfterBounce>("start1"),
+    field<&S::secondsGoneInQuarter>("off"),
+    field<&S::secondsPerQuarter>("off1"),
+    field<&S::minutesPerQuarter>("mina"),
     field<&S::quarter>("quarter"),
-    field<&S::clock>("clock"),
-    field<&S::timeout>("timeout"),
-    field<&S::delay1>("delay1"),
-    field<&S::ballx>("ballx"),
-    field<&S::bally>("bally"),
-    field<&S::check>("check"),
-    field<&S::Check1>("Check1"),
-    field<&S::Check2>("Check2", "a computer step 0 to 9"),
-    field<&S::check3>("check3"),
-    field<&S::stat1>("stat1"),
-    field<&S::stat2>("stat2"),
-    field<&S::draw1>("draw1"),
-    field<&S::draw2>("draw2"),
-    field<&S::tl3>("tl3"),
-    field<&S::tl4>("tl4"),
-    field<&S::play3>("play3"),
+    field<&S::secondsPerTurn>("clock"),
+    field<&S::turnTimer>("timeout"),
+    field<&S::thinkTimeMs>("delay1"),
+    field<&S::candidateLanding, &Square::x>("ballx"),
+    field<&S::candidateLanding, &Square::y>("bally"),
+    field<&S::candidate>("check"),
+    field<&S::target>("Check1"),
+    field<&S::computerStep>("Check2", "a computer step 0 to 9"),
+    field<&S::diceToThrow>("check3"),
+    field<&S::bounceRange1>("stat1"),
+    field<&S::bounceRange2>("stat2"),
+    field<&S::bounceDraw1>("draw1"),
+    field<&S::bounceDraw2>("draw2"),
+    field<&S::finalPoints1>("tl3"),
+    field<&S::finalPoints2>("tl4"),
+    field<&S::humanPlayers>("play3"),
 };
+
+constexpr std::array<MatchTimer, 5> timers = { {
+    { "swatch", &MatchTimers::clockTimer },
+    { "swatch1", &MatchTimers::flightTimer },
+    { "swatch2", &MatchTimers::celebrationTimer },
+    { "swatch3", &MatchTimers::computerTimer },
+    { "swatch5", &MatchTimers::pauseTimer },
+} };
 } // namespace
 
 std::span<const MatchField> matchFields()
@@ -107,6 +126,11 @@ const MatchField* matchFieldByName(std::string_view name)
 {
     const auto found = std::ranges::find(fields, name, &MatchField::name);
     return found == fields.end() ? nullptr : &*found;
+}
+
+std::span<const MatchTimer> matchTimers()
+{
+    return timers;
 }
 
 } // namespace zorbel

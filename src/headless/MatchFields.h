@@ -1,11 +1,15 @@
 #pragma once
 
 #include "match/MatchState.h"
+#include "match/MatchTimers.h"
 
 #include <span>
 #include <string_view>
 
 namespace zorbel {
+
+// The names a script reads and sets the match by, and the state behind each. Controls and notices
+// go by their own names.
 
 // A field of the match state that scripts read and set by its name.
 struct MatchField {
@@ -19,5 +23,14 @@ struct MatchField {
 // Every named field, in the order `state` prints them.
 std::span<const MatchField> matchFields();
 const MatchField* matchFieldByName(std::string_view name);
+
+// A timer of the match, which scripts read by its name.
+struct MatchTimer {
+    std::string_view name;
+    Timer MatchTimers::*timer;
+};
+
+// Every timer, in the order `state` prints them.
+std::span<const MatchTimer> matchTimers();
 
 } // namespace zorbel

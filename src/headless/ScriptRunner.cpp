@@ -136,7 +136,7 @@ void ScriptRunner::newMatch(const std::vector<std::string>& words)
     // The dialog at its first opening, filled in as a player would: the names typed, which leaves
     // the difficulty to the timer box, clicked last.
     NewGameMemory memory;
-    NewGameForm form(m_game.saveFolder(), memory, m_game.match().state().clock);
+    NewGameForm form(m_game.saveFolder(), memory, m_game.match().state().secondsPerTurn);
     form.open(std::nullopt);
     form.activate();
     form.click(players == 1 ? NewGameBox::play1 : NewGameBox::play2);
@@ -244,11 +244,10 @@ std::vector<std::pair<std::string, std::string>> ScriptRunner::stateLines() cons
         add(name + ".y", std::to_string(shown.y));
     }
 
-    const MatchTimers& timers = m_game.match().timers();
-    for (const Timer* timer :
-        { &timers.swatch, &timers.swatch1, &timers.swatch2, &timers.swatch3, &timers.swatch5 }) {
-        add(timer->name() + ".running", flag(timer->running()));
-        add(timer->name() + ".interval", std::to_string(timer->interval()));
+    for (const auto& [name, member] : matchTimers()) {
+        const Timer& timer = m_game.match().timers().*member;
+        add(std::string(name) + ".running", flag(timer.running()));
+        add(std::string(name) + ".interval", std::to_string(timer.interval()));
     }
     for (Notice notice : allNotices)
         add(std::string(noticeName(notice)) + ".open", flag(m_view.isOpen(notice)));

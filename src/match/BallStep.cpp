@@ -9,28 +9,26 @@ namespace {
 // first direction for the second die's steps too.
 void settleReverseKick(MatchState& s)
 {
-    if (opposite(s.dir1, s.dir2)) {
-        s.c = ReverseKick::withoutTurnPoint;
-        const Square turnPoint = stepped(s.ball, s.dir1, s.die3);
-        s.diea = turnPoint.x;
-        s.dieb = turnPoint.y;
-        if (squareKind(turnPoint) == SquareKind::light)
-            s.c = ReverseKick::settled;
-        if (s.c == ReverseKick::withoutTurnPoint)
-            s.dir2 = s.dir1;
+    if (opposite(s.firstDirection, s.secondDirection)) {
+        s.reverseKick = ReverseKick::withoutTurnPoint;
+        s.turnPoint = stepped(s.ball, s.firstDirection, s.firstLegSteps);
+        if (squareKind(s.turnPoint) == SquareKind::light)
+            s.reverseKick = ReverseKick::settled;
+        if (s.reverseKick == ReverseKick::withoutTurnPoint)
+            s.secondDirection = s.firstDirection;
     }
-    if (s.c == ReverseKick::pending)
-        s.c = ReverseKick::settled;
+    if (s.reverseKick == ReverseKick::pending)
+        s.reverseKick = ReverseKick::settled;
 }
 
 void stepBall(MatchState& s)
 {
-    if (s.die3 == 0 && s.die4 > 0) {
-        s.ball = stepped(s.ball, s.dir2);
-        s.die4 -= 1;
-    } else if (s.die3 > 0) {
-        s.ball = stepped(s.ball, s.dir1);
-        s.die3 -= 1;
+    if (s.firstLegSteps == 0 && s.secondLegSteps > 0) {
+        s.ball = stepped(s.ball, s.secondDirection);
+        s.secondLegSteps -= 1;
+    } else if (s.firstLegSteps > 0) {
+        s.ball = stepped(s.ball, s.firstDirection);
+        s.firstLegSteps -= 1;
     }
 }
 
@@ -38,13 +36,13 @@ void stepBall(MatchState& s)
 // turns only the second leg.
 void turnAtEdge(MatchState& s, const EdgeTurns& turns)
 {
-    const bool secondLegBegun = s.die4 < s.die6;
+    const bool secondLegBegun = s.secondLegSteps < s.secondDie;
     for (const EdgeTurn& turn : { turns.first, turns.second }) {
-        if (!secondLegBegun && s.dir1 == turn.incoming) {
-            s.dir1 = turn.outgoing;
-            s.dir2 = turn.outgoing;
-        } else if (secondLegBegun && s.dir2 == turn.incoming) {
-            s.dir2 = turn.outgoing;
+        if (!secondLegBegun && s.firstDirection == turn.incoming) {
+            s.firstDirection = turn.outgoing;
+            s.secondDirection = turn.outgoing;
+        } else if (secondLegBegun && s.secondDirection == turn.incoming) {
+            s.secondDirection = turn.outgoing;
         }
     }
 }
@@ -52,23 +50,23 @@ void turnAtEdge(MatchState& s, const EdgeTurns& turns)
 void bounceOffBoundary(MatchState& s, BoundaryKind boundary)
 {
     if (boundary == BoundaryKind::topWall) {
-        s.dir1 = s.dir2 = Direction::down;
+        s.firstDirection = s.secondDirection = Direction::down;
     } else if (boundary == BoundaryKind::bottomWall) {
-        s.dir1 = s.dir2 = Direction::up;
+        s.firstDirection = s.secondDirection = Direction::up;
     } else {
         turnAtEdge(s, *edgeTurns(boundary));
     }
     // The ball never rests on the boundary: one more step, in the new direction.
-    if (s.die3 + s.die4 == 0)
-        s.die4 = 1;
+    if (s.firstLegSteps + s.secondLegSteps == 0)
+        s.secondLegSteps = 1;
 }
 } // namespace
 
 Step take(MatchState& s)
 {
-    if (s.c == ReverseKick::pending)
+    if (s.reverseKick == ReverseKick::pending)
         settleReverseKick(s);
-    if (s.dir1 == Direction::none || s.dir2 == Direction::none)
+    if (s.firstDirection == Direction::none || s.secondDirection == Direction::none)
         return {};
     stepBall(s);
     const auto boundary = boundaryAt(s.ball);
@@ -79,7 +77,7 @@ Step take(MatchState& s)
 
 bool atRest(const MatchState& s)
 {
-    return s.die3 == 0 && s.die4 == 0;
+    return s.firstLegSteps == 0 && s.secondLegSteps == 0;
 }
 
 } // namespace zorbel::ballStep

@@ -8,9 +8,9 @@ namespace zorbel {
 
 struct MatchState;
 
-// The stepping rules of a kick's flight, on the state's ball, dice (`die3`, `die4`, `die6`),
-// directions and reverse-kick test alone: the flight moves the real ball with them and the
-// kick-path aid moves a copy, so the two can never disagree.
+// The stepping rules of a kick's flight, on the state's ball, steps left in each leg, directions
+// and reverse-kick test alone: the flight moves the real ball with them and the kick-path aid
+// moves a copy, so the two can never disagree.
 namespace ballStep {
 // One moving tick: settles the reverse-kick test on the kick's first, then moves the ball one step
 // (the first leg before the second) and turns it at a wall or an edge, the stop rule included.

@@ -5,38 +5,42 @@
 
 namespace zorbel {
 
-namespace {
-constexpr int firstColumnX = 560;
-constexpr int firstRowY = 1420;
+using namespace board;
 
-// The x range of the playing squares in each row from y = 1825 down to y = 5875.
+namespace {
+// The grid's rows begin one step above the ground, with the top wall.
+constexpr int topWallRow = topRow - stepTwips;
+
+// The x range of the playing squares in each row from the top row down to the bottom row.
 struct RowSpan {
     int y;
     int fromX;
     int toX;
 };
 constexpr std::array<RowSpan, 11> rows = { {
-    { 1825, 2585, 6635 },
+    { topRow, 2585, 6635 },
     { 2230, 2180, 7040 },
     { 2635, 1775, 7445 },
     { 3040, 1370, 7850 },
-    { 3445, 965, 8255 },
-    { 3850, 965, 8255 },
-    { 4255, 965, 8255 },
+    { upperBehindRow, leftEndColumn, rightEndColumn },
+    { middleRow, leftEndColumn, rightEndColumn },
+    { lowerBehindRow, leftEndColumn, rightEndColumn },
     { 4660, 1370, 7850 },
     { 5065, 1775, 7445 },
     { 5470, 2180, 7040 },
-    { 5875, 2585, 6635 },
+    { bottomRow, 2585, 6635 },
 } };
 
 constexpr std::array<Square, 12> lightSquares = { { { 2180, 2635 }, { 3800, 2635 }, { 5420, 2635 },
-    { 7040, 2635 }, { 1370, 3850 }, { 3800, 3850 }, { 5420, 3850 }, { 7850, 3850 }, { 2180, 5065 },
-    { 3800, 5065 }, { 5420, 5065 }, { 7040, 5065 } } };
+    { 7040, 2635 }, { 1370, middleRow }, { 3800, middleRow }, { 5420, middleRow },
+    { 7850, middleRow }, { 2180, 5065 }, { 3800, 5065 }, { 5420, 5065 }, { 7040, 5065 } } };
 
-constexpr std::array<Square, 6> outsideDarkSquares = { { { 2990, 1825 }, { 4610, 1825 },
-    { 6230, 1825 }, { 2990, 5875 }, { 4610, 5875 }, { 6230, 5875 } } };
+constexpr std::array<Square, 6> outsideDarkSquares
+    = { { { 2990, topRow }, { halfwayColumn, topRow }, { 6230, topRow }, { 2990, bottomRow },
+        { halfwayColumn, bottomRow }, { 6230, bottomRow } } };
 
-constexpr std::array<Square, 2> middleDarkSquares = { { { 2990, 3850 }, { 6230, 3850 } } };
+constexpr std::array<Square, 2> middleDarkSquares
+    = { { { 2990, middleRow }, { 6230, middleRow } } };
 
 struct Edge {
     BoundaryKind kind;
@@ -44,20 +48,18 @@ struct Edge {
 };
 constexpr std::array<Edge, 4> edges = { {
     { BoundaryKind::topLeftEdge,
-        { { { 965, 3040 }, { 1370, 2635 }, { 1775, 2230 }, { 2180, 1825 } } } },
+        { { { leftEndColumn, 3040 }, { 1370, 2635 }, { 1775, 2230 }, { 2180, topRow } } } },
     { BoundaryKind::bottomLeftEdge,
-        { { { 965, 4660 }, { 1370, 5065 }, { 1775, 5470 }, { 2180, 5875 } } } },
+        { { { leftEndColumn, 4660 }, { 1370, 5065 }, { 1775, 5470 }, { 2180, bottomRow } } } },
     { BoundaryKind::topRightEdge,
-        { { { 8255, 3040 }, { 7850, 2635 }, { 7445, 2230 }, { 7040, 1825 } } } },
+        { { { rightEndColumn, 3040 }, { 7850, 2635 }, { 7445, 2230 }, { 7040, topRow } } } },
     { BoundaryKind::bottomRightEdge,
-        { { { 8255, 4660 }, { 7850, 5065 }, { 7445, 5470 }, { 7040, 5875 } } } },
+        { { { rightEndColumn, 4660 }, { 7850, 5065 }, { 7445, 5470 }, { 7040, bottomRow } } } },
 } };
 
 // The walls span the columns strictly between the top corners' edge points.
 constexpr int wallLeftX = 2180;
 constexpr int wallRightX = 7040;
-constexpr int topRowY = 1825;
-constexpr int bottomRowY = 5875;
 
 template <std::size_t N> bool contains(const std::array<Square, N>& squares, Square square)
 {
@@ -66,14 +68,13 @@ template <std::size_t N> bool contains(const std::array<Square, N>& squares, Squ
 
 bool onGrid(Square square)
 {
-    return (square.x - firstColumnX) % board::stepTwips == 0
-        && (square.y - firstRowY) % board::stepTwips == 0;
+    return (square.x - leftGoalColumn) % stepTwips == 0 && (square.y - topWallRow) % stepTwips == 0;
 }
 } // namespace
 
 Square stepped(Square from, Direction direction, int steps)
 {
-    const int distance = board::stepTwips * steps;
+    const int distance = stepTwips * steps;
     switch (direction) {
     case Direction::up:
         return { from.x, from.y - distance };
@@ -118,15 +119,15 @@ SquareKind squareKind(Square square)
 
 std::optional<ScoringSquare> scoringSquareAt(Square square)
 {
-    const bool behindRow = square.y == 3445 || square.y == 4255;
-    if (square.x == 560) {
-        if (square.y == board::middleRow)
+    const bool behindRow = square.y == upperBehindRow || square.y == lowerBehindRow;
+    if (square.x == leftGoalColumn) {
+        if (square.y == middleRow)
             return ScoringSquare::leftGoal;
         if (behindRow)
             return ScoringSquare::leftBehind;
     }
-    if (square.x == 8660) {
-        if (square.y == board::middleRow)
+    if (square.x == rightGoalColumn) {
+        if (square.y == middleRow)
             return ScoringSquare::rightGoal;
         if (behindRow)
             return ScoringSquare::rightBehind;
@@ -137,15 +138,24 @@ std::optional<ScoringSquare> scoringSquareAt(Square square)
 std::optional<BoundaryKind> boundaryAt(Square square)
 {
     const bool betweenWallEnds = square.x > wallLeftX && square.x < wallRightX;
-    if (betweenWallEnds && square.y < topRowY)
+    if (betweenWallEnds && square.y < topRow)
         return BoundaryKind::topWall;
-    if (betweenWallEnds && square.y > bottomRowY)
+    if (betweenWallEnds && square.y > bottomRow)
         return BoundaryKind::bottomWall;
     for (const Edge& edge : edges) {
         if (contains(edge.points, square))
             return edge.kind;
     }
     return std::nullopt;
+}
+
+std::span<const Square> edgeSquares(BoundaryKind boundary)
+{
+    for (const Edge& edge : edges) {
+        if (edge.kind == boundary)
+            return edge.points;
+    }
+    return {};
 }
 
 Control boundaryPicture(BoundaryKind boundary)

@@ -3,6 +3,7 @@
 #include "match/Control.h"
 
 #include <optional>
+#include <span>
 
 namespace zorbel {
 
@@ -33,11 +34,24 @@ enum class BoundaryKind {
 namespace board {
 // One step of the ball, horizontally or vertically.
 inline constexpr int stepTwips = 405;
-inline constexpr Square centre { 4610, 3850 };
-inline constexpr Square leftKickIn { 965, 3850 };
-inline constexpr Square rightKickIn { 8255, 3850 };
+
+// The columns (x) and rows (y) that the rules name. The goals and behinds lie on the goal columns,
+// one step beyond each end of the ground.
+inline constexpr int leftGoalColumn = 560;
+inline constexpr int leftEndColumn = 965;
+inline constexpr int halfwayColumn = 4610;
+inline constexpr int rightEndColumn = 8255;
+inline constexpr int rightGoalColumn = 8660;
+inline constexpr int topRow = 1825;
+inline constexpr int upperBehindRow = 3445;
 // The row of the goals, the two middle dark squares and the centre.
 inline constexpr int middleRow = 3850;
+inline constexpr int lowerBehindRow = 4255;
+inline constexpr int bottomRow = 5875;
+
+inline constexpr Square centre { halfwayColumn, middleRow };
+inline constexpr Square leftKickIn { leftEndColumn, middleRow };
+inline constexpr Square rightKickIn { rightEndColumn, middleRow };
 } // namespace board
 
 // The square `steps` steps away in the direction, in a straight line (no boundary).
@@ -55,6 +69,9 @@ SquareKind squareKind(Square square);
 std::optional<ScoringSquare> scoringSquareAt(Square square);
 
 std::optional<BoundaryKind> boundaryAt(Square square);
+
+// The four squares of a diagonal edge, from the end of the ground to the wall; none for a wall.
+std::span<const Square> edgeSquares(BoundaryKind boundary);
 
 // The picture that shows the ball standing on the boundary.
 Control boundaryPicture(BoundaryKind boundary);

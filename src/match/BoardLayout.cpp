@@ -11,6 +11,16 @@ constexpr int digitWidth = 255;
 constexpr int digitHeight = 540;
 constexpr int scoreWidth = 270;
 constexpr int scoreHeight = 165;
+// The scoreboard's rows, one a quarter.
+constexpr std::array<int, 4> scoreRowTops = { 630, 800, 960, 1130 };
+
+// The flags stand beside the posts at either end: the goal flag between the goal posts, the behind
+// flag beside the behind post on the side scored.
+constexpr int leftFlagsX = 750;
+constexpr int rightFlagsX = 8640;
+constexpr int goalFlagY = 3900;
+constexpr int upperBehindFlagY = 3580;
+constexpr int lowerBehindFlagY = 4250;
 
 constexpr ControlDesign button(int x, int y)
 {
@@ -18,7 +28,7 @@ constexpr ControlDesign button(int x, int y)
 }
 constexpr ControlDesign ballPicture()
 {
-    return { 4610, 3850, ballWidth, ballHeight, "", false };
+    return { board::centre.x, board::centre.y, ballWidth, ballHeight, "", false };
 }
 constexpr ControlDesign digit(int x, int y, std::string_view text = "0")
 {
@@ -56,8 +66,8 @@ constexpr std::array<ControlDesign, controlCount> designs = { {
     ballPicture(), // balltr
     ballPicture(), // ballbl
     ballPicture(), // ballbr
-    { 750, 3900, 105, 165, "", false }, // goal
-    { 750, 3580, 105, 150, "", false }, // behind
+    { leftFlagsX, goalFlagY, 105, 165, "", false }, // goal
+    { leftFlagsX, upperBehindFlagY, 105, 150, "", false }, // behind
     { 4350, 3880, 150, 225, "<", false }, // arrow
     digit(3860, 600), // die1
     digit(4400, 600), // die2
@@ -69,12 +79,12 @@ constexpr std::array<ControlDesign, controlCount> designs = { {
     digit(8610, 1860), // w2
     { 480, 190, 1350, 200, "Player1", true }, // p1
     { 7560, 190, 1350, 200, "Player2", true }, // p2
-    score(480, 630), // g1
-    score(750, 630), // b1
-    score(1020, 630), // t1
-    score(7560, 630), // g2
-    score(7830, 630), // b2
-    score(8100, 630), // t2
+    score(480, scoreRowTops[0]), // g1
+    score(750, scoreRowTops[0]), // b1
+    score(1020, scoreRowTops[0]), // t1
+    score(7560, scoreRowTops[0]), // g2
+    score(7830, scoreRowTops[0]), // b2
+    score(8100, scoreRowTops[0]), // t2
     score(1965, 630), // m1
     score(1965, 795), // bc1
     score(1965, 960), // fk1
@@ -107,8 +117,29 @@ PanelBox scorePanel(int player)
 {
     const int goals = designOf(player == 1 ? Control::g1 : Control::g2).x;
     const int stats = designOf(player == 1 ? Control::m1 : Control::m2).x;
-    // Past the Stats column by room for three figures and a margin before the panel's edge.
-    return { goals - 360, 90, stats - goals + 750, 1230 };
+    // From a margin before the goals column to past the Stats column by room for three figures and
+    // a margin.
+    const int left = goals - 360;
+    const int right = stats + 390;
+    return { left, 90, right - left, 1230 };
+}
+
+int scoreRowTop(int quarter)
+{
+    return scoreRowTops[quarter - 1];
+}
+
+Square flagPlace(Square scoringSquare)
+{
+    const int x = scoringSquare.x == board::rightGoalColumn ? rightFlagsX : leftFlagsX;
+    if (scoringSquare.y == board::middleRow)
+        return { x, goalFlagY };
+    return { x, scoringSquare.y == board::upperBehindRow ? upperBehindFlagY : lowerBehindFlagY };
+}
+
+Square arrowPlace(Square ball, int player)
+{
+    return { ball.x + (player == 1 ? -260 : 385), ball.y + 30 };
 }
 
 } // namespace zorbel

@@ -32,4 +32,14 @@ struct PanelBox {
 };
 PanelBox scorePanel(int player);
 
+// The top of the scoreboard's row for the quarter, 1 to 4: the live scores stand in it while the
+// quarter is played, and the frozen scores keep it after.
+int scoreRowTop(int quarter);
+
+// Where the flag goes up beside the posts after a score on the goal or behind square.
+Square flagPlace(Square scoringSquare);
+
+// Where the possession arrow stands beside the ball: to its left for player 1, to its right for 2.
+Square arrowPlace(Square ball, int player);
+
 } // namespace zorbel

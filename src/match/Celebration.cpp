@@ -12,7 +12,7 @@ constexpr int finishStep = restStep + 1;
 
 void openNotice(MatchContext& match)
 {
-    const Landing landing = match.state.d;
+    const Landing landing = match.state.landing;
     if (landing == Landing::goal) {
         match.view.showNotice(Notice::FormGoal);
         match.view.playSound(Sound::crowd);
@@ -31,15 +31,15 @@ void finish(MatchContext& match)
     match.view.closeNotice(Notice::FormGoal);
     match.view.closeNotice(Notice::FormPoint1);
     match.view.closeNotice(Notice::FormPoint2);
-    s.e = 1;
-    match.timers.swatch2.stop();
+    s.celebrationStep = 1;
+    match.timers.celebrationTimer.stop();
     if (s.pauseOutlivedQuarter) {
         // The quarter ended meanwhile: the next one starts only with the bounce.
         s.pauseOutlivedQuarter = false;
         return;
     }
 
-    const bool goal = s.d == Landing::goal;
+    const bool goal = s.landing == Landing::goal;
     if (!goal)
         match.show(Control::ball1);
     match.showPadArrows();
@@ -62,22 +62,22 @@ void finish(MatchContext& match)
 void tick(MatchContext& match)
 {
     MatchState& s = match.state;
-    const bool goal = s.d == Landing::goal;
-    if (s.e == 1)
+    const bool goal = s.landing == Landing::goal;
+    if (s.celebrationStep == 1)
         openNotice(match);
-    match.timers.swatch2.setInterval(150);
-    if (s.e <= 2 * flashes) {
-        if (s.e % 2 == 1) {
+    match.timers.celebrationTimer.setInterval(150);
+    if (s.celebrationStep <= 2 * flashes) {
+        if (s.celebrationStep % 2 == 1) {
             match.show(goal ? Control::goal : Control::behind);
         } else {
             match.hide(Control::goal);
             match.hide(Control::behind);
         }
     }
-    s.e += 1;
-    if (s.e == restStep)
-        match.timers.swatch2.setInterval(goal ? 1500 : 500);
-    if (s.e == finishStep)
+    s.celebrationStep += 1;
+    if (s.celebrationStep == restStep)
+        match.timers.celebrationTimer.setInterval(goal ? 1500 : 500);
+    if (s.celebrationStep == finishStep)
         finish(match);
 }
 

@@ -12,33 +12,33 @@ int drawWinner(MatchContext& match)
 {
     MatchState& s = match.state;
     do {
-        s.stat1 = match.counter(Control::statot1);
-        s.stat2 = match.counter(Control::statot2);
-        if (s.stat1 == 0)
-            s.stat1 = s.stat2;
-        if (s.stat2 == 0)
-            s.stat2 = s.stat1;
-        if (s.stat1 < 10 || s.stat2 < 10) {
-            s.stat1 = 10;
-            s.stat2 = 10;
+        s.bounceRange1 = match.counter(Control::statot1);
+        s.bounceRange2 = match.counter(Control::statot2);
+        if (s.bounceRange1 == 0)
+            s.bounceRange1 = s.bounceRange2;
+        if (s.bounceRange2 == 0)
+            s.bounceRange2 = s.bounceRange1;
+        if (s.bounceRange1 < 10 || s.bounceRange2 < 10) {
+            s.bounceRange1 = 10;
+            s.bounceRange2 = 10;
         }
         match.random.reseed();
-        s.draw1 = match.random.uniform(1, s.stat1);
-        s.draw2 = match.random.uniform(1, s.stat2);
-    } while (s.draw1 == s.draw2);
-    return s.draw1 > s.draw2 ? 1 : 2;
+        s.bounceDraw1 = match.random.uniform(1, s.bounceRange1);
+        s.bounceDraw2 = match.random.uniform(1, s.bounceRange2);
+    } while (s.bounceDraw1 == s.bounceDraw2);
+    return s.bounceDraw1 > s.bounceDraw2 ? 1 : 2;
 }
 } // namespace
 
 void bounce(MatchContext& match)
 {
     MatchState& s = match.state;
-    s.start1 = 1;
-    if (s.off == 0) {
-        match.setCounter(Control::min, s.mina);
+    s.rollAfterBounce = 1;
+    if (s.secondsGoneInQuarter == 0) {
+        match.setCounter(Control::min, s.minutesPerQuarter);
         match.setCounter(Control::sec1, 0);
         match.setCounter(Control::sec2, 0);
-        s.off1 = s.mina * 60;
+        s.secondsPerQuarter = s.minutesPerQuarter * 60;
     }
 
     s.player = drawWinner(match);

@@ -42,42 +42,42 @@ Control padTwoArrow(Direction direction)
 void showNextStep(MatchContext& match)
 {
     MatchState& s = match.state;
-    Timer& turn = match.timers.swatch3;
-    switch (s.Check2) {
+    Timer& turn = match.timers.computerTimer;
+    switch (s.computerStep) {
     case kicking:
-        s.Check2 = kicked;
+        s.computerStep = kicked;
         match.enable(Control::kick);
-        match.timers.swatch1.setInterval(1);
-        match.timers.swatch1.start();
+        match.timers.flightTimer.setInterval(1);
+        match.timers.flightTimer.start();
         turn.stop();
         match.hide(Control::arrow);
         break;
     case showingSecondDirection:
-        s.Check2 = kicking;
+        s.computerStep = kicking;
         turn.setInterval(1);
-        match.hide(padTwoArrow(s.dir2));
+        match.hide(padTwoArrow(s.secondDirection));
         break;
     case showingFirstDirection:
-        s.Check2 = showingSecondDirection;
+        s.computerStep = showingSecondDirection;
         turn.setInterval(500);
-        match.hide(padOneArrow(s.dir1));
+        match.hide(padOneArrow(s.firstDirection));
         break;
     case diceShown:
-        s.Check2 = showingFirstDirection;
+        s.computerStep = showingFirstDirection;
         turn.setInterval(1);
         // The computer's swap shows for half a second.
-        if (match.counter(Control::die1) != s.die3) {
+        if (match.counter(Control::die1) != s.firstLegSteps) {
             turn.setInterval(500);
-            match.setCounter(Control::die1, s.die3);
-            match.setCounter(Control::die2, s.die4);
+            match.setCounter(Control::die1, s.firstLegSteps);
+            match.setCounter(Control::die2, s.secondLegSteps);
         }
         break;
     case showingDice:
-        s.Check2 = diceShown;
+        s.computerStep = diceShown;
         turn.setInterval(1);
         break;
     case thinking:
-        s.Check2 = showingDice;
+        s.computerStep = showingDice;
         break;
     default:
         break;
@@ -88,26 +88,26 @@ void showNextStep(MatchContext& match)
 void tick(MatchContext& match)
 {
     MatchState& s = match.state;
-    Timer& turn = match.timers.swatch3;
-    if (s.Check2 == aboutToPlan) {
+    Timer& turn = match.timers.computerTimer;
+    if (s.computerStep == aboutToPlan) {
         turn.setInterval(1);
         // The computer's stopwatch starts full.
-        if (s.timeout > 0)
-            match.setCounter(Control::w2, s.clock);
+        if (s.turnTimer > 0)
+            match.setCounter(Control::w2, s.secondsPerTurn);
     }
-    match.timers.swatch.start();
-    if (s.Check2 == planned || s.Check2 == fellBack) {
+    match.timers.clockTimer.start();
+    if (s.computerStep == planned || s.computerStep == fellBack) {
         turn.setInterval(computerPlan::thinkTime(match));
-        s.Check2 = thinking;
+        s.computerStep = thinking;
     }
-    if (s.check3 == 1) {
-        s.check3 = 0;
+    if (s.diceToThrow == 1) {
+        s.diceToThrow = 0;
         throwDice(match);
         match.disable(Control::roll);
         match.disable(Control::swap);
         match.disable(Control::kick);
     }
-    if (s.Check2 == aboutToPlan)
+    if (s.computerStep == aboutToPlan)
         computerPlan::plan(match);
     showNextStep(match);
 }

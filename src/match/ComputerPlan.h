@@ -10,7 +10,7 @@ struct MatchContext;
 namespace computerPlan {
 // Searches the 16 targets in order of preference, 32 candidates each (16 pairs of directions,
 // each with the dice in both orders), and takes the first candidate that reaches its target.
-// Sets dir1, dir2 and the dice order, and `Check2` to 1 (a plan) or 2 (the fallback plan).
+// Sets both directions and the dice order, and the computer's step to `planned` or `fellBack`.
 void plan(MatchContext& match);
 
 // How long the computer seems to think: 5 ms for each rejected candidate, in its own half

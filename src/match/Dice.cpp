@@ -9,9 +9,9 @@ namespace {
 void showDice(MatchContext& match, int first, int second)
 {
     MatchState& s = match.state;
-    s.die3 = first;
-    s.die4 = second;
-    s.die6 = second;
+    s.firstLegSteps = first;
+    s.secondLegSteps = second;
+    s.secondDie = second;
     match.setCounter(Control::die1, first);
     match.setCounter(Control::die2, second);
 }
@@ -23,12 +23,12 @@ void throwDice(MatchContext& match)
     RandomSource& random = match.random;
 
     random.reseed();
-    const int highest = s.start1 == 1 ? 5 : 6;
+    const int highest = s.rollAfterBounce == 1 ? 5 : 6;
     int first = random.uniform(0, highest);
     int second = random.uniform(0, highest);
 
     // The match may not open with dice that read "10".
-    if (s.off == 0 && s.quarter == 1) {
+    if (s.secondsGoneInQuarter == 0 && s.quarter == 1) {
         while (first == 1 && second == 0) {
             first = random.uniform(0, 5);
             second = random.uniform(0, 5);
@@ -44,7 +44,7 @@ void throwDice(MatchContext& match)
             second = 1;
     }
 
-    s.start1 = 0;
+    s.rollAfterBounce = 0;
     showDice(match, first, second);
 }
 

@@ -1,6 +1,7 @@
 #include "match/Flight.h"
 
 #include "match/BallStep.h"
+#include "match/BoardLayout.h"
 #include "match/HandOver.h"
 #include "match/MatchContext.h"
 
@@ -30,8 +31,8 @@ void awardFreeKick(MatchContext& match, int toPlayer)
 int umpiresDecision(MatchContext& match, SquareKind darkSquare)
 {
     MatchState& s = match.state;
-    match.timers.swatch5.setInterval(1);
-    match.timers.swatch5.start();
+    match.timers.pauseTimer.setInterval(1);
+    match.timers.pauseTimer.start();
     const int r = match.random.uniform(1, 10);
     const int toPlayer = darkSquare == SquareKind::outsideDark
         ? (r <= 5 ? 1 : 2)
@@ -45,24 +46,24 @@ void countScore(MatchContext& match, ScoringSquare square)
     MatchState& s = match.state;
     switch (square) {
     case ScoringSquare::leftGoal:
-        s.d = Landing::goal;
+        s.landing = Landing::goal;
         match.addToCounter(Control::g1, 1);
         match.addToCounter(Control::t1, 6);
         match.view.setNoticeText(Notice::FormGoal, "Label1", match.host.playerName(1));
         break;
     case ScoringSquare::rightGoal:
-        s.d = Landing::goal;
+        s.landing = Landing::goal;
         match.addToCounter(Control::g2, 1);
         match.addToCounter(Control::t2, 6);
         match.view.setNoticeText(Notice::FormGoal, "Label1", match.host.playerName(2));
         break;
     case ScoringSquare::leftBehind:
-        s.d = Landing::leftBehind;
+        s.landing = Landing::leftBehind;
         match.addToCounter(Control::b1, 1);
         match.addToCounter(Control::t1, 1);
         break;
     case ScoringSquare::rightBehind:
-        s.d = Landing::rightBehind;
+        s.landing = Landing::rightBehind;
         match.addToCounter(Control::b2, 1);
         match.addToCounter(Control::t2, 1);
         break;
@@ -74,21 +75,21 @@ void countScore(MatchContext& match, ScoringSquare square)
 void startCelebration(MatchContext& match)
 {
     MatchState& s = match.state;
-    s.e = 1;
-    s.die3 = 0;
-    s.die4 = 0;
+    s.celebrationStep = 1;
+    s.firstLegSteps = 0;
+    s.secondLegSteps = 0;
     match.hide(Control::ball1);
-    match.timers.swatch.stop();
-    match.timers.swatch1.stop();
-    match.timers.swatch2.setInterval(1);
-    match.timers.swatch2.start();
+    match.timers.clockTimer.stop();
+    match.timers.flightTimer.stop();
+    match.timers.celebrationTimer.setInterval(1);
+    match.timers.celebrationTimer.start();
 
-    const bool rightEnd = s.ball.x == 8660;
-    if (s.d == Landing::goal) {
-        match.moveTo(Control::goal, { rightEnd ? 8640 : 750, 3900 });
+    if (s.landing == Landing::goal) {
+        match.moveTo(Control::goal, flagPlace(s.ball));
         match.placeBall(board::centre);
     } else {
-        match.moveTo(Control::behind, { rightEnd ? 8640 : 750, s.ball.y == 3445 ? 3580 : 4250 });
+        match.moveTo(Control::behind, flagPlace(s.ball));
+        const bool rightEnd = s.ball.x == board::rightGoalColumn;
         match.placeBall(rightEnd ? board::rightKickIn : board::leftKickIn);
     }
 }
@@ -97,20 +98,20 @@ void startCelebration(MatchContext& match)
 void tick(MatchContext& match)
 {
     MatchState& s = match.state;
-    if (s.timeout > 0)
-        s.timeout = 2;
-    match.timers.swatch1.setInterval(250);
-    s.delay += 1;
+    if (s.turnTimer > 0)
+        s.turnTimer = 2;
+    match.timers.flightTimer.setInterval(250);
+    s.flightBeat += 1;
     match.showBallAs(Control::ball1);
-    if (s.delay != 2)
+    if (s.flightBeat != 2)
         return;
-    s.delay = 1;
+    s.flightBeat = 1;
 
     const ballStep::Step step = ballStep::take(s);
     if (!step.moved)
         return;
     match.placeBall(s.ball);
-    s.d = Landing::moved;
+    s.landing = Landing::moved;
     if (step.boundary)
         match.showBallAs(boundaryPicture(*step.boundary));
 
@@ -134,26 +135,26 @@ void tick(MatchContext& match)
         countScore(match, *scored);
         startCelebration(match);
     }
-    if (s.die3 > 0 || s.die4 > 0)
+    if (s.firstLegSteps > 0 || s.secondLegSteps > 0)
         return;
 
     // The kick is over.
-    if (s.timeout > 0)
-        s.timeout = 1;
-    match.timers.swatch.stop();
-    match.timers.swatch1.stop();
-    if (!isScore(s.d)) {
+    if (s.turnTimer > 0)
+        s.turnTimer = 1;
+    match.timers.clockTimer.stop();
+    match.timers.flightTimer.stop();
+    if (!isScore(s.landing)) {
         match.showPadArrows();
         match.enable(Control::roll);
         match.disable(Control::kick);
     }
     // After a behind the defenders kick in once the celebration is over; after a goal the centre
     // bounce decides.
-    if (s.d == Landing::leftBehind)
+    if (s.landing == Landing::leftBehind)
         s.player = 2;
-    else if (s.d == Landing::rightBehind)
+    else if (s.landing == Landing::rightBehind)
         s.player = 1;
-    else if (!isScore(s.d)) {
+    else if (!isScore(s.landing)) {
         s.player = nextPlayer;
         giveBallTo(match, s.player);
     }

@@ -4,8 +4,8 @@ namespace zorbel {
 
 struct MatchContext;
 
-// The ball's flight after a kick, one step a tick of `swatch1`, and the judgement of its landing:
-// mark, umpire's decision, plain landing, goal or behind.
+// The ball's flight after a kick, one step a tick of `flightTimer`, and the judgement of its
+// landing: mark, umpire's decision, plain landing, goal or behind.
 namespace flight {
 void tick(MatchContext& match);
 }

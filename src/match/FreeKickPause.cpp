@@ -12,13 +12,13 @@ constexpr Millis computerWaited = 500;
 
 bool computerToPlay(const MatchState& s)
 {
-    return s.player == 2 && s.play3 == 1;
+    return s.player == 2 && s.humanPlayers == 1;
 }
 
 void finish(MatchContext& match)
 {
-    match.timers.swatch5.setInterval(justLanded);
-    match.timers.swatch5.stop();
+    match.timers.pauseTimer.setInterval(justLanded);
+    match.timers.pauseTimer.stop();
 }
 
 void resumeAndFinish(MatchContext& match)
@@ -26,11 +26,11 @@ void resumeAndFinish(MatchContext& match)
     const MatchState& s = match.state;
     if (s.player == 1) {
         match.enable(Control::roll);
-    } else if (s.play3 == 2) {
+    } else if (s.humanPlayers == 2) {
         match.enable(Control::roll);
-        match.timers.swatch3.stop();
-    } else if (s.play3 == 1) {
-        match.timers.swatch3.start();
+        match.timers.computerTimer.stop();
+    } else if (s.humanPlayers == 1) {
+        match.timers.computerTimer.start();
     }
     finish(match);
 }
@@ -38,7 +38,7 @@ void resumeAndFinish(MatchContext& match)
 
 void tick(MatchContext& match)
 {
-    Timer& pause = match.timers.swatch5;
+    Timer& pause = match.timers.pauseTimer;
     if (match.state.pauseOutlivedQuarter) {
         // The quarter ended meanwhile: the notice closes on time, and the bounce starts the next.
         if (pause.interval() == justLanded) {
@@ -53,8 +53,8 @@ void tick(MatchContext& match)
     }
 
     match.disable(Control::roll);
-    match.timers.swatch.stop();
-    match.timers.swatch3.stop();
+    match.timers.clockTimer.stop();
+    match.timers.computerTimer.stop();
 
     switch (pause.interval()) {
     case justLanded:

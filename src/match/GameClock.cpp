@@ -34,12 +34,12 @@ void countDownDisplay(MatchContext& match)
 void tick(MatchContext& match)
 {
     MatchState& s = match.state;
-    if (s.timeout == 1 && (s.player == 1 || s.player == 2))
+    if (s.turnTimer == 1 && (s.player == 1 || s.player == 2))
         countStopwatch(match);
     // The second in which a stopwatch runs out still counts on the game clock.
     countDownDisplay(match);
-    s.off += 1;
-    if (s.off == s.off1)
+    s.secondsGoneInQuarter += 1;
+    if (s.secondsGoneInQuarter == s.secondsPerQuarter)
         endQuarter(match);
 }
 

@@ -5,46 +5,44 @@
 namespace zorbel {
 
 namespace {
-void pointArrow(MatchContext& match, const char* text, int offsetX)
+void pointArrow(MatchContext& match, int player)
 {
-    match.view.setText(Control::arrow, text);
-    match.moveTo(Control::arrow, { match.state.ball.x + offsetX, match.state.ball.y + 30 });
+    match.pointArrowAt(player);
     match.show(Control::arrow);
 }
 
 void giveBallToPlayer1(MatchContext& match)
 {
-    pointArrow(match, "<", -260);
+    pointArrow(match, 1);
     match.enable(Control::roll);
 }
 
 void giveBallToPlayer2(MatchContext& match)
 {
     resetComputerTurn(match);
-    if (match.state.play3 == 2) {
+    if (match.state.humanPlayers == 2) {
         match.enable(Control::roll);
-        match.timers.swatch3.stop();
-    } else if (match.state.play3 == 1) {
-        match.timers.swatch3.setInterval(1000);
-        match.timers.swatch3.start();
+        match.timers.computerTimer.stop();
+    } else if (match.state.humanPlayers == 1) {
+        match.timers.computerTimer.setInterval(1000);
+        match.timers.computerTimer.start();
         match.disable(Control::roll);
     }
     match.disable(Control::kick);
     match.disable(Control::swap);
-    pointArrow(match, ">", 385);
+    pointArrow(match, 2);
 }
 } // namespace
 
 void resetComputerTurn(MatchContext& match)
 {
     MatchState& s = match.state;
-    s.delay1 = 0;
-    s.check = 1;
-    s.Check1 = 1;
-    s.Check2 = ComputerStep::aboutToPlan;
-    s.check3 = 1;
-    s.ballx = s.ball.x;
-    s.bally = s.ball.y;
+    s.thinkTimeMs = 0;
+    s.candidate = 1;
+    s.target = 1;
+    s.computerStep = ComputerStep::aboutToPlan;
+    s.diceToThrow = 1;
+    s.candidateLanding = s.ball;
 }
 
 void giveBallTo(MatchContext& match, int player)

@@ -8,21 +8,21 @@ namespace zorbel {
 void enterIdleState(MatchContext& match)
 {
     MatchState& s = match.state;
-    s.c = ReverseKick::settled;
-    s.d = Landing::none;
-    s.e = 1;
-    s.clicks1 = 0;
-    s.clicks2 = 0;
-    s.off = 0;
-    s.mina = 0;
+    s.reverseKick = ReverseKick::settled;
+    s.landing = Landing::none;
+    s.celebrationStep = 1;
+    s.firstPadClicks = 0;
+    s.secondPadClicks = 0;
+    s.secondsGoneInQuarter = 0;
+    s.minutesPerQuarter = 0;
     match.setCounter(Control::min, 0);
-    s.clock = 0;
-    s.timeout = 0;
-    s.check = 1;
-    s.Check1 = 1;
-    s.Check2 = ComputerStep::aboutToPlan;
-    s.dir1 = Direction::none;
-    s.dir2 = Direction::none;
+    s.secondsPerTurn = 0;
+    s.turnTimer = 0;
+    s.candidate = 1;
+    s.target = 1;
+    s.computerStep = ComputerStep::aboutToPlan;
+    s.firstDirection = Direction::none;
+    s.secondDirection = Direction::none;
     s.quarter = 1;
 
     match.moveTo(Control::bounce, designedPlace(Control::bounce));
@@ -34,10 +34,10 @@ void enterIdleState(MatchContext& match)
     match.disable(Control::swap);
     match.disable(Control::kick);
     match.setPadArrowsEnabled(false);
-    match.timers.swatch.stop();
-    match.timers.swatch1.stop();
-    match.timers.swatch2.stop();
-    match.timers.swatch3.stop();
+    match.timers.clockTimer.stop();
+    match.timers.flightTimer.stop();
+    match.timers.celebrationTimer.stop();
+    match.timers.computerTimer.stop();
     match.setCounter(Control::statot1, 0);
     match.setCounter(Control::statot2, 0);
 }

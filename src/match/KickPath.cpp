@@ -9,12 +9,12 @@ std::vector<Square> kickPath(const KickAim& aim)
 {
     MatchState flight;
     flight.ball = aim.ball;
-    flight.die3 = aim.firstDie;
-    flight.die4 = aim.secondDie;
-    flight.die6 = aim.secondDie;
-    flight.dir1 = aim.first;
-    flight.dir2 = aim.second;
-    flight.c = ReverseKick::pending;
+    flight.firstLegSteps = aim.firstDie;
+    flight.secondLegSteps = aim.secondDie;
+    flight.secondDie = aim.secondDie;
+    flight.firstDirection = aim.first;
+    flight.secondDirection = aim.second;
+    flight.reverseKick = ReverseKick::pending;
 
     std::vector<Square> path;
     while (ballStep::take(flight).moved) {
@@ -27,13 +27,13 @@ std::vector<Square> kickPath(const KickAim& aim)
 
 KickAim aimOf(const MatchState& s)
 {
-    return { s.ball, s.die3, s.die4, s.dir1, s.dir2 };
+    return { s.ball, s.firstLegSteps, s.secondLegSteps, s.firstDirection, s.secondDirection };
 }
 
 bool practiceTurn(const MatchState& s)
 {
-    const bool humanInPossession = s.player == 1 || (s.player == 2 && s.play3 == 2);
-    return s.timeout == 0 && humanInPossession;
+    const bool humanInPossession = s.player == 1 || (s.player == 2 && s.humanPlayers == 2);
+    return s.turnTimer == 0 && humanInPossession;
 }
 
 } // namespace zorbel

@@ -23,8 +23,8 @@ std::vector<Square> kickPath(const KickAim& aim);
 
 struct MatchState;
 
-// The kick as the state holds it: the ball, `die3` and `die4`, `dir1` and `dir2`. Meaningful from
-// the roll until the kick.
+// The kick as the state holds it: the ball, the steps and the directions of both legs. Meaningful
+// from the roll until the kick.
 KickAim aimOf(const MatchState& s);
 
 // A turn the aid may help with: the turn timer off, so nothing of the match is recorded and no

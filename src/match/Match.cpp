@@ -18,11 +18,11 @@ Match::Match(Scheduler& scheduler, RandomSource& random, MatchView& view, MatchH
     : m_context(scheduler, random, view, host)
 {
     MatchTimers& timers = m_context.timers;
-    timers.swatch.onTick([this] { gameClock::tick(m_context); });
-    timers.swatch1.onTick([this] { flight::tick(m_context); });
-    timers.swatch2.onTick([this] { celebration::tick(m_context); });
-    timers.swatch3.onTick([this] { computer::tick(m_context); });
-    timers.swatch5.onTick([this] { freeKickPause::tick(m_context); });
+    timers.clockTimer.onTick([this] { gameClock::tick(m_context); });
+    timers.flightTimer.onTick([this] { flight::tick(m_context); });
+    timers.celebrationTimer.onTick([this] { celebration::tick(m_context); });
+    timers.computerTimer.onTick([this] { computer::tick(m_context); });
+    timers.pauseTimer.onTick([this] { freeKickPause::tick(m_context); });
 }
 
 void Match::startUp()

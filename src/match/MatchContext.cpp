@@ -1,5 +1,7 @@
 #include "match/MatchContext.h"
 
+#include "match/BoardLayout.h"
+
 #include <string>
 
 namespace zorbel {
@@ -61,7 +63,7 @@ void MatchContext::openUmpireNotice(Notice notice)
 void MatchContext::pointArrowAt(int player)
 {
     view.setText(Control::arrow, player == 1 ? "<" : ">");
-    moveTo(Control::arrow, { state.ball.x + (player == 1 ? -260 : 385), state.ball.y + 30 });
+    moveTo(Control::arrow, arrowPlace(state.ball, player));
 }
 
 } // namespace zorbel

@@ -11,7 +11,7 @@ public:
     virtual ~MatchHost() = default;
     // The name of player 1 or 2 as saved when the match was started.
     virtual std::string playerName(int player) = 0;
-    // The fourth quarter is over; `tl3` and `tl4` hold the final points.
+    // The fourth quarter is over; the state holds the final points.
     virtual void endOfGame() = 0;
 };
 

@@ -11,7 +11,7 @@ namespace zorbel {
 // Stats and the frozen quarter rows.
 bool isCounter(Control label);
 
-// The landing code `d`: what the ball last came to. A score holds until the celebration is over.
+// What the ball last came to. A score holds until the celebration is over.
 enum class Landing {
     none = 0,
     moved = 1,
@@ -27,14 +27,14 @@ constexpr bool isScore(Landing landing)
         || landing == Landing::rightBehind;
 }
 
-// The reverse-kick test `c`, settled on the flight's first step.
+// Whether a kick whose legs point opposite ways turns back, settled on the flight's first step.
 enum class ReverseKick {
     settled = 0,
     withoutTurnPoint = 1, // reversing with no light square to turn on: the ball carries straight on
     pending = 2,
 };
 
-// The state of the computer's turn `Check2`, counted down one showing step a tick from `kicking`.
+// Where the computer's turn stands, counted down one showing step a tick from `kicking`.
 enum class ComputerStep {
     aboutToPlan = 0,
     planned = 1,
@@ -48,50 +48,49 @@ enum class ComputerStep {
     kicked = 9,
 };
 
-// The match in progress: the main window's fields, named as the game names them.
+// The match in progress. A name ending in 1 or 2 holds that player's value.
 struct MatchState {
     Square ball = board::centre; // the ball position of record, where `ball1` stands
     int player = 0; // in possession: 1 attacks the left goal, 2 the right
-    int die3 = 0; // steps left in the first leg
-    int die4 = 0; // steps left in the second leg
-    int die6 = 0; // the second die at the roll or the last swap: die4 == die6 until the second leg
-                  // begins
-    Direction dir1 = Direction::none; // direction of the first leg
-    Direction dir2 = Direction::none; // direction of the second leg
-    int clicks1 = 0; // clicks on pad 1 since the roll
-    int clicks2 = 0; // clicks on pad 2 since the roll
-    ReverseKick c = ReverseKick::settled; // the reverse-kick test
-    Landing d = Landing::none; // the landing code
-    int e = 1; // step of the score celebration, 1 to 12
-    int delay = 0; // flight tick counter: a step is made on each tick that brings it to 2
-    int diea = 0; // turn point of a reversing kick, x
-    int dieb = 0; // turn point of a reversing kick, y
-    int start1 = 0; // 1 from a centre bounce until the next roll
-    int off = 0; // seconds of the quarter gone on the game clock
-    int off1 = 0; // seconds in a quarter
-    int mina = 0; // minutes per quarter, 1 to 4 (0 before the first match)
-    int quarter = 1; // quarter in play, 5 once the match is over
-    int clock = 0; // seconds per turn for the stopwatches, 0 with the timer off
-    int timeout = 0; // turn timer: 0 off, 1 counting, 2 held while the ball flies
+    int firstLegSteps = 0; // steps left in the first leg
+    int secondLegSteps = 0;
+    // The second die at the roll or the last swap: the second leg has begun once fewer steps are
+    // left in it.
+    int secondDie = 0;
+    Direction firstDirection = Direction::none; // from pad 1
+    Direction secondDirection = Direction::none; // from pad 2
+    int firstPadClicks = 0; // since the roll: only the first click on each pad stands
+    int secondPadClicks = 0;
+    ReverseKick reverseKick = ReverseKick::settled;
+    Landing landing = Landing::none;
+    int celebrationStep = 1; // 1 to 12
+    int flightBeat = 0; // the flight moves the ball on each tick that brings this to 2
+    Square turnPoint; // where a reversing kick turns back, or would
+    int rollAfterBounce = 0; // 1 from a centre bounce until the next roll: its dice go to 5 only
+    int secondsGoneInQuarter = 0; // on the game clock
+    int secondsPerQuarter = 0;
+    int minutesPerQuarter = 0; // 1 to 4 (0 before the first match)
+    int quarter = 1; // in play, 5 once the match is over
+    int secondsPerTurn = 0; // for the stopwatches, 0 with the turn timer off
+    int turnTimer = 0; // 0 off, 1 counting, 2 held while the ball flies
 
     // The computer opponent's working state.
-    int delay1 = 0; // think time in ms
-    int ballx = 0; // projected landing of the candidate kick
-    int bally = 0;
-    int check = 1; // candidate within the target, 1 to 32
-    int Check1 = 1; // target, 1 to 16
-    ComputerStep Check2 = ComputerStep::aboutToPlan; // state of the computer's turn
-    int check3 = 0; // 1 while the dice are still to be thrown
+    int thinkTimeMs = 0;
+    Square candidateLanding; // where the candidate kick would land
+    int candidate = 1; // within the target, 1 to 32
+    int target = 1; // in order of preference, 1 to 16
+    ComputerStep computerStep = ComputerStep::aboutToPlan;
+    int diceToThrow = 0; // 1 until the computer has thrown its dice
 
-    // The centre bounce's working values.
-    int stat1 = 0;
-    int stat2 = 0;
-    int draw1 = 0;
-    int draw2 = 0;
+    // The centre bounce's working values: each player's draw, from 1 to the player's range.
+    int bounceRange1 = 0;
+    int bounceRange2 = 0;
+    int bounceDraw1 = 0;
+    int bounceDraw2 = 0;
 
-    int tl3 = 0; // player 1's final points
-    int tl4 = 0; // player 2's final points
-    int play3 = 0; // 1: one human against the computer, 2: two humans
+    int finalPoints1 = 0; // set when the last quarter ends
+    int finalPoints2 = 0;
+    int humanPlayers = 0; // 1 against the computer, 2 against each other
 
     // A celebration or free-kick pause still under way when its quarter ended: it closes its
     // notice and flag as usual, but hands the ball to nobody.

@@ -17,11 +17,11 @@ constexpr Control zeroedCounters[]
 void resetForNewMatch(MatchContext& match, const NewMatchChoices& choices)
 {
     MatchState& s = match.state;
-    s.play3 = choices.players;
+    s.humanPlayers = choices.players;
 
     match.view.setText(p1, choices.name1);
     match.view.setText(p2, choices.name2);
-    s.mina = choices.minutes;
+    s.minutesPerQuarter = choices.minutes;
     match.setCounter(min, choices.minutes);
     match.setCounter(sec1, 0);
     match.setCounter(sec2, 0);
@@ -37,7 +37,7 @@ void resetForNewMatch(MatchContext& match, const NewMatchChoices& choices)
     }
     for (Control label : zeroedCounters)
         match.setCounter(label, 0);
-    s.off = 0;
+    s.secondsGoneInQuarter = 0;
     s.quarter = 1;
 
     match.placeBall(board::centre);
@@ -48,14 +48,14 @@ void resetForNewMatch(MatchContext& match, const NewMatchChoices& choices)
     match.disable(kick);
     match.disable(bounce);
     match.setPadArrowsEnabled(false);
-    match.timers.swatch.stop();
-    match.timers.swatch1.stop();
-    match.timers.swatch2.stop();
-    match.timers.swatch3.stop();
+    match.timers.clockTimer.stop();
+    match.timers.flightTimer.stop();
+    match.timers.celebrationTimer.stop();
+    match.timers.computerTimer.stop();
     // A free-kick pause still under way belongs to the old match: it must hand the new match's
     // ball to nobody.
-    match.timers.swatch5.setInterval(1);
-    match.timers.swatch5.stop();
+    match.timers.pauseTimer.setInterval(1);
+    match.timers.pauseTimer.stop();
     match.view.closeNotice(Notice::Form3);
     match.view.closeNotice(Notice::Form4);
     s.pauseOutlivedQuarter = false;
@@ -64,11 +64,11 @@ void resetForNewMatch(MatchContext& match, const NewMatchChoices& choices)
     match.enable(bounce);
 
     if (choices.timerOn) {
-        s.clock = choices.secondsPerTurn;
-        s.timeout = 1;
+        s.secondsPerTurn = choices.secondsPerTurn;
+        s.turnTimer = 1;
     } else {
-        s.clock = 0;
-        s.timeout = 0;
+        s.secondsPerTurn = 0;
+        s.turnTimer = 0;
     }
 }
 

@@ -38,23 +38,23 @@ PadArrow padArrow(Control clicked)
 void roll(MatchContext& match)
 {
     MatchState& s = match.state;
-    if (s.timeout > 0)
-        match.setCounter(s.player == 1 ? Control::w1 : Control::w2, s.clock);
-    if (s.off == 0) {
-        match.setCounter(Control::min, s.mina);
+    if (s.turnTimer > 0)
+        match.setCounter(s.player == 1 ? Control::w1 : Control::w2, s.secondsPerTurn);
+    if (s.secondsGoneInQuarter == 0) {
+        match.setCounter(Control::min, s.minutesPerQuarter);
         match.setCounter(Control::sec1, 0);
         match.setCounter(Control::sec2, 0);
     }
-    match.timers.swatch.start();
+    match.timers.clockTimer.start();
 
-    s.c = ReverseKick::pending;
-    s.d = Landing::none;
-    s.e = 1;
-    s.clicks1 = 0;
-    s.clicks2 = 0;
-    s.dir1 = Direction::none;
-    s.dir2 = Direction::none;
-    s.delay = 1;
+    s.reverseKick = ReverseKick::pending;
+    s.landing = Landing::none;
+    s.celebrationStep = 1;
+    s.firstPadClicks = 0;
+    s.secondPadClicks = 0;
+    s.firstDirection = Direction::none;
+    s.secondDirection = Direction::none;
+    s.flightBeat = 1;
     match.enable(Control::swap);
     match.setPadArrowsEnabled(true);
 
@@ -68,12 +68,12 @@ void aim(MatchContext& match, Control arrow)
 {
     MatchState& s = match.state;
     const PadArrow chosen = padArrow(arrow);
-    int& clicks = chosen.pad == 1 ? s.clicks1 : s.clicks2;
+    int& clicks = chosen.pad == 1 ? s.firstPadClicks : s.secondPadClicks;
     clicks += 1;
     if (clicks != 1)
         return;
     match.hide(arrow);
-    (chosen.pad == 1 ? s.dir1 : s.dir2) = chosen.direction;
+    (chosen.pad == 1 ? s.firstDirection : s.secondDirection) = chosen.direction;
 }
 
 void swap(MatchContext& match)
@@ -84,16 +84,16 @@ void swap(MatchContext& match)
 void kick(MatchContext& match)
 {
     MatchState& s = match.state;
-    if (s.clicks1 < 1 || s.clicks2 < 1)
+    if (s.firstPadClicks < 1 || s.secondPadClicks < 1)
         return;
-    s.clicks1 = 0;
-    s.clicks2 = 0;
+    s.firstPadClicks = 0;
+    s.secondPadClicks = 0;
     match.setPadArrowsEnabled(false);
     match.disable(Control::kick);
     match.disable(Control::swap);
     match.hide(Control::arrow);
-    match.timers.swatch1.setInterval(1);
-    match.timers.swatch1.start();
+    match.timers.flightTimer.setInterval(1);
+    match.timers.flightTimer.start();
 }
 
 } // namespace zorbel::turn

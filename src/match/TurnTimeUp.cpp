@@ -9,10 +9,10 @@ void turnTimeUp(MatchContext& match)
 {
     MatchState& s = match.state;
     s.player = s.player == 1 ? 2 : 1;
-    match.timers.swatch.stop();
+    match.timers.clockTimer.stop();
     // The computer loses the ball at once, not a millisecond later when the pause first ticks:
     // a showing step due in between would otherwise still kick.
-    match.timers.swatch3.stop();
+    match.timers.computerTimer.stop();
     if (s.player == 2)
         resetComputerTurn(match);
 
@@ -25,8 +25,8 @@ void turnTimeUp(MatchContext& match)
     match.disable(Control::swap);
     match.pointArrowAt(s.player);
     match.openUmpireNotice(s.player == 2 ? Notice::Form4 : Notice::Form3);
-    match.timers.swatch5.setInterval(1);
-    match.timers.swatch5.start();
+    match.timers.pauseTimer.setInterval(1);
+    match.timers.pauseTimer.start();
 }
 
 } // namespace zorbel

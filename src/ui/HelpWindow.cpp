@@ -29,8 +29,8 @@ HelpWindow::HelpWindow(QWidget* mainWindow, Scheduler& scheduler)
     : QWidget(mainWindow, toolWindowFlags(TitleBar::closeBox))
     , m_surface(new PrintSurface(this))
     , m_title(new QLabel(this))
-    , m_timer1(scheduler, "Timer1", 1)
-    , m_timer2(scheduler, "Timer2", 1)
+    , m_drawPageTimer(scheduler, "draw page", 1)
+    , m_hideTopicsTimer(scheduler, "hide topics", 1)
 {
     setObjectName("Form9");
     new ToolWindowFrame(*this);
@@ -68,8 +68,8 @@ HelpWindow::HelpWindow(QWidget* mainWindow, Scheduler& scheduler)
         m_labels[static_cast<std::size_t>(entry.link)] = label;
     }
 
-    m_timer2.onTick([this] { hideTopics(); });
-    m_timer1.onTick([this] { drawPage(); });
+    m_hideTopicsTimer.onTick([this] { hideTopics(); });
+    m_drawPageTimer.onTick([this] { drawPage(); });
 }
 
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event)
@@ -95,7 +95,7 @@ void HelpWindow::follow(HelpLink link)
     }
     // The page is drawn on the ticks that follow, not during the click.
     if (m_pages.follow(link))
-        m_timer2.start();
+        m_hideTopicsTimer.start();
 }
 
 void HelpWindow::hideTopics()
@@ -104,8 +104,8 @@ void HelpWindow::hideTopics()
         m_listShown = false;
         showTopics(false);
     }
-    m_timer1.start();
-    m_timer2.stop();
+    m_drawPageTimer.start();
+    m_hideTopicsTimer.stop();
 }
 
 void HelpWindow::drawPage()
@@ -120,7 +120,7 @@ void HelpWindow::drawPage()
         for (const PlacedHelpLine& line : placedLines(helpPage(m_pages.page())))
             m_surface->print(line.left, line.top, text(line.text));
     }
-    m_timer1.stop();
+    m_drawPageTimer.stop();
 }
 
 void HelpWindow::showTopics(bool shown)

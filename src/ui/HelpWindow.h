@@ -39,8 +39,8 @@ private:
     PrintSurface* m_surface;
     QLabel* m_title; // `Picture1`
     std::array<QLabel*, helpLabels.size()> m_labels; // in the order of `helpLabels`
-    Timer m_timer1; // `Timer1`
-    Timer m_timer2; // `Timer2`
+    Timer m_drawPageTimer;
+    Timer m_hideTopicsTimer;
 };
 
 } // namespace zorbel

@@ -103,7 +103,8 @@ NewGameDialog::NewGameDialog(QWidget* mainWindow, Services services)
     : QWidget(mainWindow, toolWindowFlags(TitleBar::captionOnly))
     , m_mainWindow(mainWindow)
     , m_services(std::move(services))
-    , m_form(m_services.game.saveFolder(), m_services.memory, m_services.game.match().state().clock)
+    , m_form(m_services.game.saveFolder(), m_services.memory,
+          m_services.game.match().state().secondsPerTurn)
 {
     setObjectName("Form5");
     new ToolWindowFrame(*this);

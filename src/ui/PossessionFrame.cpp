@@ -24,7 +24,7 @@ int PossessionFrame::litPanel() const
 {
     const MatchState& s = m_match.state();
     // The bounce button stands on the board while the ball waits for the umpire.
-    const bool matchOn = s.mina > 0 && s.quarter <= 4;
+    const bool matchOn = s.minutesPerQuarter > 0 && s.quarter <= 4;
     const bool awaitingBounce = !m_board.control(Control::bounce)->isHidden();
     if (!matchOn || awaitingBounce || (s.player != 1 && s.player != 2))
         return 0;

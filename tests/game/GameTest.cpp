@@ -63,16 +63,16 @@ protected:
         MatchState& s = match().state;
         s.player = 2;
         match().placeBall({ 8255, 3850 });
-        s.die3 = 1;
-        s.die4 = 0;
-        s.die6 = 0;
-        s.dir1 = s.dir2 = Direction::right;
-        s.delay = 1;
-        s.c = ReverseKick::settled;
-        match().timers.swatch1.setInterval(1);
-        match().timers.swatch1.start();
+        s.firstLegSteps = 1;
+        s.secondLegSteps = 0;
+        s.secondDie = 0;
+        s.firstDirection = s.secondDirection = Direction::right;
+        s.flightBeat = 1;
+        s.reverseKick = ReverseKick::settled;
+        match().timers.flightTimer.setInterval(1);
+        match().timers.flightTimer.start();
         scheduler.advance(1);
-        ASSERT_EQ(s.d, Landing::goal);
+        ASSERT_EQ(s.landing, Landing::goal);
     }
 
     TemporaryFolder program;
@@ -95,10 +95,10 @@ TEST_F(GameTest, StartCreatesNewProfilesSavesTheSetupAndResetsTheBoard)
         file("Players/Computer"), "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
     EXPECT_EQ(file("Game/Setup"), "1\r\n0\r\nAnn\r\nComputer\r\n3 minutes\r\n1\r\n0\r\n");
     const MatchState& s = game.match().state();
-    EXPECT_EQ(s.play3, 1);
-    EXPECT_EQ(s.mina, 3);
-    EXPECT_EQ(s.clock, 8);
-    EXPECT_EQ(s.timeout, 1);
+    EXPECT_EQ(s.humanPlayers, 1);
+    EXPECT_EQ(s.minutesPerQuarter, 3);
+    EXPECT_EQ(s.secondsPerTurn, 8);
+    EXPECT_EQ(s.turnTimer, 1);
     EXPECT_EQ(view.control(Control::p2).text, "Computer");
     EXPECT_TRUE(view.control(Control::bounce).enabled);
 }
@@ -106,9 +106,9 @@ TEST_F(GameTest, StartCreatesNewProfilesSavesTheSetupAndResetsTheBoard)
 TEST_F(GameTest, WithTheTimerOffThereIsNoTurnClock)
 {
     ASSERT_TRUE(game.start(twoPlayers(false), 8).started());
-    EXPECT_EQ(game.match().state().clock, 0);
-    EXPECT_EQ(game.match().state().timeout, 0);
-    EXPECT_EQ(game.match().state().play3, 2);
+    EXPECT_EQ(game.match().state().secondsPerTurn, 0);
+    EXPECT_EQ(game.match().state().turnTimer, 0);
+    EXPECT_EQ(game.match().state().humanPlayers, 2);
 }
 
 TEST_F(GameTest, ARefusedStartWritesNothing)

@@ -172,7 +172,7 @@ TEST_F(SaveFailureTest, AFailedStartWritesNothingAtAll)
         EXPECT_FALSE(outcome.started());
         EXPECT_FALSE(outcome.problems.empty());
         EXPECT_EQ(contentsUnder(save().root()), before);
-        EXPECT_EQ(game.match().state().mina, 1); // the match in progress is untouched
+        EXPECT_EQ(game.match().state().minutesPerQuarter, 1); // the match in progress is untouched
     }
 }
 

@@ -23,7 +23,7 @@ protected:
 TEST_F(CelebrationTest, AGoalFlashesItsFlagThenWaitsForTheBounce)
 {
     scoreLeft(2, { 965, 3850 });
-    ASSERT_EQ(state().d, Landing::goal);
+    ASSERT_EQ(state().landing, Landing::goal);
     EXPECT_EQ(view.noticeText(Notice::FormGoal, "Label1"), "Ann"); // the left goal is player 1's
     scheduler.advance(1);
     EXPECT_TRUE(view.isOpen(Notice::FormGoal));
@@ -33,13 +33,13 @@ TEST_F(CelebrationTest, AGoalFlashesItsFlagThenWaitsForTheBounce)
         scheduler.advance(150);
         EXPECT_EQ(shown(Control::goal).visible, flash % 2 == 0) << "tick " << flash + 1;
     }
-    EXPECT_EQ(match.timers().swatch2.interval(), 1500);
+    EXPECT_EQ(match.timers().celebrationTimer.interval(), 1500);
     scheduler.advance(1499);
     EXPECT_TRUE(view.isOpen(Notice::FormGoal));
     scheduler.advance(1);
     EXPECT_FALSE(view.isOpen(Notice::FormGoal));
-    EXPECT_FALSE(match.timers().swatch2.running());
-    EXPECT_EQ(state().e, 1);
+    EXPECT_FALSE(match.timers().celebrationTimer.running());
+    EXPECT_EQ(state().celebrationStep, 1);
     EXPECT_FALSE(shown(Control::roll).enabled);
     EXPECT_TRUE(shown(Control::bounce).visible);
     EXPECT_TRUE(shown(Control::bounce).enabled);
@@ -50,7 +50,7 @@ TEST_F(CelebrationTest, AGoalFlashesItsFlagThenWaitsForTheBounce)
 TEST_F(CelebrationTest, AfterABehindTheDefendersKickIn)
 {
     scoreLeft(1, { 965, 3445 });
-    ASSERT_EQ(state().d, Landing::leftBehind);
+    ASSERT_EQ(state().landing, Landing::leftBehind);
     scheduler.advance(1);
     EXPECT_TRUE(view.isOpen(Notice::FormPoint1));
     EXPECT_EQ(view.lastSound(), Sound::yeah);
@@ -68,15 +68,15 @@ TEST_F(CelebrationTest, AfterABehindTheDefendersKickIn)
 
 TEST_F(CelebrationTest, AgainstTheComputerItsKickInStartsASecondLater)
 {
-    state().play3 = 1;
+    state().humanPlayers = 1;
     scoreLeft(1, { 965, 4255 });
     scheduler.advance(1 + 9 * 150 + 500);
     EXPECT_EQ(state().player, 2);
-    EXPECT_TRUE(match.timers().swatch3.running());
+    EXPECT_TRUE(match.timers().computerTimer.running());
     EXPECT_FALSE(shown(Control::roll).enabled);
-    EXPECT_EQ(state().Check2, ComputerStep::aboutToPlan);
+    EXPECT_EQ(state().computerStep, ComputerStep::aboutToPlan);
     scheduler.advance(1000);
-    EXPECT_NE(state().Check2, ComputerStep::aboutToPlan);
+    EXPECT_NE(state().computerStep, ComputerStep::aboutToPlan);
 }
 
 TEST_F(CelebrationTest, ARightBehindCheersWithAGiggleAndPlayerOneKicksIn)

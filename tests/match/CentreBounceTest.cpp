@@ -17,8 +17,8 @@ TEST_F(CentreBounceTest, DrawsAreWeightedByStats)
         int statot1;
         int statot2;
         std::vector<int> draws;
-        int stat1;
-        int stat2;
+        int bounceRange1;
+        int bounceRange2;
         int winner;
     };
     const Case cases[] = {
@@ -36,8 +36,8 @@ TEST_F(CentreBounceTest, DrawsAreWeightedByStats)
         queueDraws(c.draws);
         match.click(Control::bounce);
         EXPECT_TRUE(random.empty());
-        EXPECT_EQ(state().stat1, c.stat1);
-        EXPECT_EQ(state().stat2, c.stat2);
+        EXPECT_EQ(state().bounceRange1, c.bounceRange1);
+        EXPECT_EQ(state().bounceRange2, c.bounceRange2);
         EXPECT_EQ(state().player, c.winner);
     }
 }
@@ -52,15 +52,15 @@ TEST_F(CentreBounceTest, DrawsBeyondTheWeightedRangeAreRefused)
 
 TEST_F(CentreBounceTest, TheWinnerScoresAStatsPointAndGetsTheBall)
 {
-    state().mina = 3;
+    state().minutesPerQuarter = 3;
     queueDraws({ 2, 8 });
     match.click(Control::bounce);
     EXPECT_EQ(state().player, 2);
     EXPECT_EQ(counter(Control::bc2), 1);
     EXPECT_EQ(counter(Control::statot2), 1);
     EXPECT_EQ(counter(Control::bc1), 0);
-    EXPECT_EQ(state().start1, 1);
-    EXPECT_EQ(state().off1, 180);
+    EXPECT_EQ(state().rollAfterBounce, 1);
+    EXPECT_EQ(state().secondsPerQuarter, 180);
     EXPECT_EQ(shown(Control::min).text, "3");
     EXPECT_EQ(shown(Control::arrow).text, ">");
     EXPECT_TRUE(shown(Control::roll).enabled);
@@ -68,19 +68,19 @@ TEST_F(CentreBounceTest, TheWinnerScoresAStatsPointAndGetsTheBall)
     EXPECT_EQ(shown(Control::ball1).x, board::centre.x);
     EXPECT_FALSE(shown(Control::bounce).visible);
     EXPECT_FALSE(shown(Control::bounce).enabled);
-    EXPECT_FALSE(match.timers().swatch.running()); // the first roll starts the clock
+    EXPECT_FALSE(match.timers().clockTimer.running()); // the first roll starts the clock
 }
 
 TEST_F(CentreBounceTest, AfterAGoalMidQuarterTheClockIsLeftAlone)
 {
-    state().off = 25;
-    state().off1 = 60;
+    state().secondsGoneInQuarter = 25;
+    state().secondsPerQuarter = 60;
     match.context().setCounter(Control::min, 0);
     match.context().setCounter(Control::sec2, 3);
     queueDraws({ 8, 2 });
     match.click(Control::bounce);
     EXPECT_EQ(shown(Control::sec2).text, "3");
-    EXPECT_EQ(state().off1, 60);
+    EXPECT_EQ(state().secondsPerQuarter, 60);
 }
 
 } // namespace

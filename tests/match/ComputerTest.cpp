@@ -16,9 +16,9 @@ protected:
     // The ball handed to the computer on `from`, its dice queued.
     void computerTurn(Square from, int firstDie, int secondDie)
     {
-        state().play3 = 1;
+        state().humanPlayers = 1;
         state().player = 2;
-        state().off = 10;
+        state().secondsGoneInQuarter = 10;
         state().quarter = 2;
         match.context().placeBall(from);
         giveBallTo(match.context(), 2);
@@ -29,51 +29,51 @@ protected:
     void plan(Square from, int firstDie, int secondDie)
     {
         match.context().placeBall(from);
-        state().die3 = firstDie;
-        state().die4 = secondDie;
-        state().die6 = secondDie;
-        state().delay1 = 0;
+        state().firstLegSteps = firstDie;
+        state().secondLegSteps = secondDie;
+        state().secondDie = secondDie;
+        state().thinkTimeMs = 0;
         computerPlan::plan(match.context());
     }
 
-    Millis turnInterval() const { return match.timers().swatch3.interval(); }
+    Millis turnInterval() const { return match.timers().computerTimer.interval(); }
 };
 
 TEST_F(ComputerTest, FirstCandidateScoresAndTheThinkTimeIsRaisedToASecond)
 {
     computerTurn({ 7040, 3850 }, 2, 2);
     scheduler.advance(999);
-    EXPECT_EQ(state().Check2, ComputerStep::aboutToPlan);
+    EXPECT_EQ(state().computerStep, ComputerStep::aboutToPlan);
     scheduler.advance(1);
-    EXPECT_EQ(state().Check2, ComputerStep::planned);
-    EXPECT_EQ(state().check, 1);
-    EXPECT_EQ(state().Check1, 1);
-    EXPECT_EQ(state().delay1, 0);
-    EXPECT_EQ(state().dir1, Direction::right);
-    EXPECT_EQ(state().dir2, Direction::right);
+    EXPECT_EQ(state().computerStep, ComputerStep::planned);
+    EXPECT_EQ(state().candidate, 1);
+    EXPECT_EQ(state().target, 1);
+    EXPECT_EQ(state().thinkTimeMs, 0);
+    EXPECT_EQ(state().firstDirection, Direction::right);
+    EXPECT_EQ(state().secondDirection, Direction::right);
     EXPECT_EQ(turnInterval(), 1);
-    EXPECT_TRUE(match.timers().swatch.running());
+    EXPECT_TRUE(match.timers().clockTimer.running());
 
     scheduler.advance(1);
-    EXPECT_EQ(state().Check2, ComputerStep::showingDice);
+    EXPECT_EQ(state().computerStep, ComputerStep::showingDice);
     EXPECT_EQ(turnInterval(), 1000);
     scheduler.advance(1000);
-    EXPECT_EQ(state().Check2, ComputerStep::diceShown);
+    EXPECT_EQ(state().computerStep, ComputerStep::diceShown);
     scheduler.advance(1);
-    EXPECT_EQ(state().Check2, ComputerStep::showingFirstDirection);
+    EXPECT_EQ(state().computerStep, ComputerStep::showingFirstDirection);
     EXPECT_EQ(turnInterval(), 1); // no swap to show
     scheduler.advance(1);
-    EXPECT_EQ(state().Check2, ComputerStep::showingSecondDirection);
+    EXPECT_EQ(state().computerStep, ComputerStep::showingSecondDirection);
     EXPECT_FALSE(shown(Control::right1).visible);
     EXPECT_EQ(turnInterval(), 500);
     scheduler.advance(500);
-    EXPECT_EQ(state().Check2, ComputerStep::kicking);
+    EXPECT_EQ(state().computerStep, ComputerStep::kicking);
     EXPECT_FALSE(shown(Control::right2).visible);
-    EXPECT_FALSE(match.timers().swatch1.running());
+    EXPECT_FALSE(match.timers().flightTimer.running());
     scheduler.advance(1);
-    EXPECT_EQ(state().Check2, ComputerStep::kicked);
-    EXPECT_TRUE(match.timers().swatch1.running());
-    EXPECT_FALSE(match.timers().swatch3.running());
+    EXPECT_EQ(state().computerStep, ComputerStep::kicked);
+    EXPECT_TRUE(match.timers().flightTimer.running());
+    EXPECT_FALSE(match.timers().computerTimer.running());
     EXPECT_FALSE(shown(Control::arrow).visible);
 }
 
@@ -82,30 +82,30 @@ TEST_F(ComputerTest, TheExchangeOfTheDiceIsShownForHalfASecond)
     computerTurn({ 6230, 3040 }, 1, 2);
     scheduler.advance(1000);
     // Candidate 132: target 5, right 2 then up 1, with the dice exchanged.
-    EXPECT_EQ(state().Check2, ComputerStep::planned);
-    EXPECT_EQ(state().Check1, 5);
-    EXPECT_EQ(state().check, 4);
-    EXPECT_EQ(state().delay1, 131 * 5);
-    EXPECT_EQ(state().die3, 2);
-    EXPECT_EQ(state().die4, 1);
-    EXPECT_EQ(state().die6, 1);
-    EXPECT_EQ(state().dir1, Direction::right);
-    EXPECT_EQ(state().dir2, Direction::up);
-    EXPECT_EQ(state().ballx, 7040);
-    EXPECT_EQ(state().bally, 2635);
+    EXPECT_EQ(state().computerStep, ComputerStep::planned);
+    EXPECT_EQ(state().target, 5);
+    EXPECT_EQ(state().candidate, 4);
+    EXPECT_EQ(state().thinkTimeMs, 131 * 5);
+    EXPECT_EQ(state().firstLegSteps, 2);
+    EXPECT_EQ(state().secondLegSteps, 1);
+    EXPECT_EQ(state().secondDie, 1);
+    EXPECT_EQ(state().firstDirection, Direction::right);
+    EXPECT_EQ(state().secondDirection, Direction::up);
+    EXPECT_EQ(state().candidateLanding.x, 7040);
+    EXPECT_EQ(state().candidateLanding.y, 2635);
     EXPECT_EQ(shown(Control::die1).text, "1");
 
     scheduler.advance(1 + 1000 + 1);
-    EXPECT_EQ(state().Check2, ComputerStep::showingFirstDirection);
+    EXPECT_EQ(state().computerStep, ComputerStep::showingFirstDirection);
     EXPECT_EQ(shown(Control::die1).text, "2");
     EXPECT_EQ(shown(Control::die2).text, "1");
     EXPECT_EQ(turnInterval(), 500);
     scheduler.advance(500);
-    EXPECT_EQ(state().Check2, ComputerStep::showingSecondDirection);
+    EXPECT_EQ(state().computerStep, ComputerStep::showingSecondDirection);
     scheduler.advance(500);
-    EXPECT_EQ(state().Check2, ComputerStep::kicking);
+    EXPECT_EQ(state().computerStep, ComputerStep::kicking);
     scheduler.advance(1);
-    EXPECT_EQ(state().Check2, ComputerStep::kicked);
+    EXPECT_EQ(state().computerStep, ComputerStep::kicked);
     // It flies like any kick and lands on the light square: a mark for the computer.
     scheduler.advance(1000);
     EXPECT_EQ(state().ball, (Square { 7040, 2635 }));
@@ -115,15 +115,15 @@ TEST_F(ComputerTest, TheExchangeOfTheDiceIsShownForHalfASecond)
 TEST_F(ComputerTest, AReversingPairIsTakenOnlyWhenItTurnsOnALightSquare)
 {
     plan({ 3800, 3445 }, 2, 3);
-    EXPECT_EQ(state().Check2, ComputerStep::planned);
-    EXPECT_EQ(state().Check1, 10);
-    EXPECT_EQ(state().check, 13);
-    EXPECT_EQ(state().delay1, 1500);
-    EXPECT_EQ(state().dir1, Direction::up);
-    EXPECT_EQ(state().dir2, Direction::down);
-    EXPECT_EQ(state().diea, 3800);
-    EXPECT_EQ(state().dieb, 2635);
-    EXPECT_EQ(state().die3, 2);
+    EXPECT_EQ(state().computerStep, ComputerStep::planned);
+    EXPECT_EQ(state().target, 10);
+    EXPECT_EQ(state().candidate, 13);
+    EXPECT_EQ(state().thinkTimeMs, 1500);
+    EXPECT_EQ(state().firstDirection, Direction::up);
+    EXPECT_EQ(state().secondDirection, Direction::down);
+    EXPECT_EQ(state().turnPoint.x, 3800);
+    EXPECT_EQ(state().turnPoint.y, 2635);
+    EXPECT_EQ(state().firstLegSteps, 2);
 }
 
 TEST_F(ComputerTest, ThinkTime)
@@ -131,7 +131,7 @@ TEST_F(ComputerTest, ThinkTime)
     struct Case {
         const char* name;
         Square ball;
-        int delay1;
+        int thinkTimeMs;
         std::vector<int> draws;
         Millis expected;
     };
@@ -146,7 +146,7 @@ TEST_F(ComputerTest, ThinkTime)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         match.context().placeBall(c.ball);
-        state().delay1 = c.delay1;
+        state().thinkTimeMs = c.thinkTimeMs;
         queueDraws(c.draws);
         EXPECT_EQ(computerPlan::thinkTime(match.context()), c.expected);
         EXPECT_TRUE(random.empty());
@@ -162,8 +162,8 @@ TEST_F(ComputerTest, WithNoTargetInReachItFallsBack)
         int firstDie;
         int secondDie;
         std::vector<int> draws;
-        Direction dir1;
-        Direction dir2;
+        Direction firstDirection;
+        Direction secondDirection;
     };
     const Case cases[] = {
         { "middle row, first die larger, r 3: right then down", { 965, 3850 }, 2, 2, { 3 }, right,
@@ -194,11 +194,11 @@ TEST_F(ComputerTest, WithNoTargetInReachItFallsBack)
         queueDraws(c.draws);
         plan(c.ball, c.firstDie, c.secondDie);
         EXPECT_TRUE(random.empty());
-        EXPECT_EQ(state().Check2, ComputerStep::fellBack);
-        EXPECT_EQ(state().delay1, 2560);
-        EXPECT_EQ(state().die3, c.firstDie); // back in the order thrown
-        EXPECT_EQ(state().dir1, c.dir1);
-        EXPECT_EQ(state().dir2, c.dir2);
+        EXPECT_EQ(state().computerStep, ComputerStep::fellBack);
+        EXPECT_EQ(state().thinkTimeMs, 2560);
+        EXPECT_EQ(state().firstLegSteps, c.firstDie); // back in the order thrown
+        EXPECT_EQ(state().firstDirection, c.firstDirection);
+        EXPECT_EQ(state().secondDirection, c.secondDirection);
     }
 }
 
@@ -208,18 +208,18 @@ TEST_F(ComputerTest, ACandidateThatWouldCrossAnEdgeIsRejected)
     // projects onto the light square (7850, 3850), but right along row 1825 the ball would meet
     // the top-right edge. Candidate 17, down 5 then right 6, reaches it by the middle row.
     plan({ 5420, 1825 }, 5, 6);
-    EXPECT_EQ(state().Check1, 4);
-    EXPECT_EQ(state().check, 17);
-    EXPECT_EQ(state().dir1, Direction::down);
-    EXPECT_EQ(state().dir2, Direction::right);
-    EXPECT_EQ(state().die3, 5);
-    EXPECT_EQ(state().delay1, (3 * 32 + 16) * 5);
+    EXPECT_EQ(state().target, 4);
+    EXPECT_EQ(state().candidate, 17);
+    EXPECT_EQ(state().firstDirection, Direction::down);
+    EXPECT_EQ(state().secondDirection, Direction::right);
+    EXPECT_EQ(state().firstLegSteps, 5);
+    EXPECT_EQ(state().thinkTimeMs, (3 * 32 + 16) * 5);
 }
 
 TEST_F(ComputerTest, TheComputersStopwatchStartsFullAtItsFirstTick)
 {
-    state().timeout = 1;
-    state().clock = 6;
+    state().turnTimer = 1;
+    state().secondsPerTurn = 6;
     computerTurn({ 7040, 3850 }, 2, 2);
     scheduler.advance(1000);
     EXPECT_EQ(shown(Control::w2).text, "6");

@@ -62,18 +62,18 @@ TEST_F(FlightTest, BallComesToRestWhereTheRulesSay)
         EXPECT_TRUE(random.empty());
         EXPECT_EQ(state().ball, c.rest);
         EXPECT_EQ(state().player, c.nextPlayer);
-        EXPECT_FALSE(match.timers().swatch1.running());
-        EXPECT_FALSE(match.timers().swatch.running());
+        EXPECT_FALSE(match.timers().flightTimer.running());
+        EXPECT_FALSE(match.timers().clockTimer.running());
     }
 }
 
 TEST_F(FlightTest, ReverseKickWithoutALightTurnPointCarriesOnInTheFirstDirection)
 {
     playKick(1, board::centre, 3, Control::up1, 3, Control::down2, { 7, 0 });
-    EXPECT_EQ(state().c, ReverseKick::withoutTurnPoint);
-    EXPECT_EQ(state().diea, 4610);
-    EXPECT_EQ(state().dieb, 2635);
-    EXPECT_EQ(state().dir2, Direction::down); // set by the top wall after the carry-on
+    EXPECT_EQ(state().reverseKick, ReverseKick::withoutTurnPoint);
+    EXPECT_EQ(state().turnPoint.x, 4610);
+    EXPECT_EQ(state().turnPoint.y, 2635);
+    EXPECT_EQ(state().secondDirection, Direction::down); // set by the top wall after the carry-on
     EXPECT_TRUE(shown(Control::ball3).visible);
     EXPECT_FALSE(shown(Control::ballt).visible);
 }
@@ -81,20 +81,20 @@ TEST_F(FlightTest, ReverseKickWithoutALightTurnPointCarriesOnInTheFirstDirection
 TEST_F(FlightTest, SixAndSixAlongTheMiddleRowEndsInTheLeftGoalWithStepsToSpare)
 {
     playKick(2, board::centre, 6, Control::lefty1, 6, Control::lefty2);
-    EXPECT_EQ(state().d, Landing::goal);
+    EXPECT_EQ(state().landing, Landing::goal);
     EXPECT_EQ(counter(Control::g1), 1);
     EXPECT_EQ(counter(Control::t1), 6);
     EXPECT_EQ(counter(Control::g2), 0);
     // Passing over dark and light squares counted nothing.
     EXPECT_EQ(counter(Control::m2), 0);
     EXPECT_EQ(counter(Control::fk1) + counter(Control::fk2), 0);
-    EXPECT_EQ(state().die3, 0);
-    EXPECT_EQ(state().die4, 0);
+    EXPECT_EQ(state().firstLegSteps, 0);
+    EXPECT_EQ(state().secondLegSteps, 0);
     EXPECT_EQ(state().ball, board::centre);
     EXPECT_FALSE(shown(Control::ball1).visible);
     EXPECT_EQ(shown(Control::goal).x, 750);
     EXPECT_EQ(shown(Control::goal).y, 3900);
-    EXPECT_TRUE(match.timers().swatch2.running());
+    EXPECT_TRUE(match.timers().celebrationTimer.running());
     EXPECT_EQ(state().player, 2); // the centre bounce decides who has it next
     EXPECT_FALSE(shown(Control::roll).enabled);
 }
@@ -108,9 +108,9 @@ TEST_F(FlightTest, TheGoalTakesTenStepsAndEndsTheFlightAtOnce)
     scheduler.advance(1 + 9 * 250 - 1);
     EXPECT_EQ(state().ball, (Square { 965, 3850 }));
     scheduler.advance(1);
-    EXPECT_EQ(state().d, Landing::goal);
-    EXPECT_FALSE(match.timers().swatch1.running());
-    EXPECT_EQ(match.timers().swatch2.interval(), 1);
+    EXPECT_EQ(state().landing, Landing::goal);
+    EXPECT_FALSE(match.timers().flightTimer.running());
+    EXPECT_EQ(match.timers().celebrationTimer.interval(), 1);
 }
 
 struct BehindCase {
@@ -143,7 +143,7 @@ TEST_F(FlightTest, BehindsCountForTheirEndAndTheDefendersKickIn)
         SCOPED_TRACE(c.name);
         const int before = counter(c.totalLabel);
         playKick(1, c.from, c.firstDie, c.firstArrow, 3, c.firstArrow == lefty1 ? lefty2 : right2);
-        EXPECT_EQ(state().d, c.landing);
+        EXPECT_EQ(state().landing, c.landing);
         EXPECT_EQ(counter(c.totalLabel), before + 1);
         EXPECT_EQ(shown(behind).x, c.flag.x);
         EXPECT_EQ(shown(behind).y, c.flag.y);
@@ -213,27 +213,27 @@ TEST_F(FlightTest, TheNoticeNamesTheSideOfTheFreeKick)
     EXPECT_TRUE(view.isOpen(Notice::Form3));
     EXPECT_FALSE(view.isOpen(Notice::Form4));
     EXPECT_EQ(view.lastSound(), Sound::umpireCall101);
-    EXPECT_TRUE(match.timers().swatch5.running());
+    EXPECT_TRUE(match.timers().pauseTimer.running());
 }
 
 TEST_F(FlightTest, EveryStepTakesOneTickAndTheStopwatchIsHeldInFlight)
 {
-    state().timeout = 1;
-    state().clock = 10;
+    state().turnTimer = 1;
+    state().secondsPerTurn = 10;
     rolledTurn(1, board::centre, 1, 1);
     match.click(Control::right1);
     match.click(Control::down2);
     match.click(Control::kick);
     scheduler.advance(1);
     EXPECT_EQ(state().ball, (Square { 5015, 3850 }));
-    EXPECT_EQ(state().timeout, 2);
-    EXPECT_EQ(match.timers().swatch1.interval(), 250);
+    EXPECT_EQ(state().turnTimer, 2);
+    EXPECT_EQ(match.timers().flightTimer.interval(), 250);
     scheduler.advance(249);
     EXPECT_EQ(state().ball, (Square { 5015, 3850 }));
     scheduler.advance(1);
     EXPECT_EQ(state().ball, (Square { 5015, 4255 }));
-    EXPECT_EQ(state().timeout, 1);
-    EXPECT_FALSE(match.timers().swatch1.running());
+    EXPECT_EQ(state().turnTimer, 1);
+    EXPECT_FALSE(match.timers().flightTimer.running());
     EXPECT_TRUE(shown(Control::up1).visible);
     EXPECT_TRUE(shown(Control::roll).enabled);
     EXPECT_FALSE(shown(Control::kick).enabled);
@@ -241,17 +241,17 @@ TEST_F(FlightTest, EveryStepTakesOneTickAndTheStopwatchIsHeldInFlight)
 
 TEST_F(FlightTest, AFlightWithoutARollFirstWaitsOneIdleTick)
 {
-    // As on the computer's first kick after the program starts: nothing set `delay` to 1 yet.
+    // As on the computer's first kick after the program starts: nothing set `flightBeat` to 1 yet.
     state().player = 2;
-    state().delay = 0;
-    state().c = ReverseKick::settled;
-    state().die3 = 1;
-    state().die4 = 1;
-    state().die6 = 1;
-    state().dir1 = Direction::right;
-    state().dir2 = Direction::right;
-    match.context().timers.swatch1.setInterval(1);
-    match.context().timers.swatch1.start();
+    state().flightBeat = 0;
+    state().reverseKick = ReverseKick::settled;
+    state().firstLegSteps = 1;
+    state().secondLegSteps = 1;
+    state().secondDie = 1;
+    state().firstDirection = Direction::right;
+    state().secondDirection = Direction::right;
+    match.context().timers.flightTimer.setInterval(1);
+    match.context().timers.flightTimer.start();
     scheduler.advance(1);
     EXPECT_EQ(state().ball, board::centre);
     scheduler.advance(250);

@@ -29,15 +29,15 @@ TEST_F(FreeKickPauseTest, PlayerOneRollsAfterOneAndAHalfSeconds)
     EXPECT_TRUE(shown(Control::roll).enabled);
     scheduler.advance(1);
     EXPECT_FALSE(shown(Control::roll).enabled);
-    EXPECT_EQ(match.timers().swatch5.interval(), 1500);
+    EXPECT_EQ(match.timers().pauseTimer.interval(), 1500);
     scheduler.advance(1499);
     EXPECT_TRUE(view.isOpen(Notice::Form3));
     EXPECT_FALSE(shown(Control::roll).enabled);
     scheduler.advance(1);
     EXPECT_FALSE(view.isOpen(Notice::Form3));
     EXPECT_TRUE(shown(Control::roll).enabled);
-    EXPECT_FALSE(match.timers().swatch5.running());
-    EXPECT_EQ(match.timers().swatch5.interval(), 1);
+    EXPECT_FALSE(match.timers().pauseTimer.running());
+    EXPECT_EQ(match.timers().pauseTimer.interval(), 1);
 }
 
 TEST_F(FreeKickPauseTest, TheSecondHumanRollsAfterOneAndAHalfSeconds)
@@ -46,41 +46,41 @@ TEST_F(FreeKickPauseTest, TheSecondHumanRollsAfterOneAndAHalfSeconds)
     scheduler.advance(1 + 1500);
     EXPECT_FALSE(view.isOpen(Notice::Form4));
     EXPECT_TRUE(shown(Control::roll).enabled);
-    EXPECT_FALSE(match.timers().swatch3.running());
-    EXPECT_FALSE(match.timers().swatch5.running());
+    EXPECT_FALSE(match.timers().computerTimer.running());
+    EXPECT_FALSE(match.timers().pauseTimer.running());
 }
 
 TEST_F(FreeKickPauseTest, TheComputerStartsItsTurnAfterTwoSeconds)
 {
-    state().play3 = 1;
+    state().humanPlayers = 1;
     freeKickTo(2);
     // The hand-over started the computer's timer; the pause stops it until the pause is over.
     scheduler.advance(1);
-    EXPECT_FALSE(match.timers().swatch3.running());
+    EXPECT_FALSE(match.timers().computerTimer.running());
     scheduler.advance(1500);
     EXPECT_FALSE(view.isOpen(Notice::Form4));
-    EXPECT_EQ(match.timers().swatch5.interval(), 500);
-    EXPECT_FALSE(match.timers().swatch3.running());
+    EXPECT_EQ(match.timers().pauseTimer.interval(), 500);
+    EXPECT_FALSE(match.timers().computerTimer.running());
     scheduler.advance(499);
-    EXPECT_FALSE(match.timers().swatch3.running());
+    EXPECT_FALSE(match.timers().computerTimer.running());
     scheduler.advance(1);
-    EXPECT_TRUE(match.timers().swatch3.running());
-    EXPECT_EQ(match.timers().swatch3.interval(), 1000);
+    EXPECT_TRUE(match.timers().computerTimer.running());
+    EXPECT_EQ(match.timers().computerTimer.interval(), 1000);
     EXPECT_FALSE(shown(Control::roll).enabled);
-    EXPECT_FALSE(match.timers().swatch5.running());
+    EXPECT_FALSE(match.timers().pauseTimer.running());
 }
 
 TEST_F(FreeKickPauseTest, ANewMatchEndsAPauseOfTheOldOne)
 {
-    state().play3 = 1;
+    state().humanPlayers = 1;
     freeKickTo(2);
     match.startNewMatch(
         { .players = 1, .name1 = "Ann", .name2 = "Computer", .minutes = 1, .timerOn = false });
     EXPECT_FALSE(view.isOpen(Notice::Form4));
     scheduler.advance(3000);
     // The new match waits for its bounce: nobody has the ball.
-    EXPECT_FALSE(match.timers().swatch3.running());
-    EXPECT_FALSE(match.timers().swatch.running());
+    EXPECT_FALSE(match.timers().computerTimer.running());
+    EXPECT_FALSE(match.timers().clockTimer.running());
     EXPECT_FALSE(shown(Control::roll).enabled);
     EXPECT_TRUE(shown(Control::bounce).enabled);
 }

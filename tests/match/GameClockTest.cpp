@@ -48,8 +48,8 @@ TEST_F(GameClockTest, AOneMinuteQuarterCountsDownAndEndsInItsLastTick)
     seconds(1);
     EXPECT_EQ(clockShown(), "0:00");
     EXPECT_EQ(state().quarter, 2);
-    EXPECT_EQ(state().off, 0);
-    EXPECT_FALSE(match.timers().swatch.running());
+    EXPECT_EQ(state().secondsGoneInQuarter, 0);
+    EXPECT_FALSE(match.timers().clockTimer.running());
 }
 
 TEST_F(GameClockTest, TheQuarterEndFreezesItsRowAndWaitsForTheBounce)
@@ -130,8 +130,8 @@ TEST_F(GameClockTest, TheFourthQuarterEndsTheMatch)
     match.context().setCounter(Control::g2, 3);
     seconds(60);
     EXPECT_EQ(state().quarter, 5);
-    EXPECT_EQ(state().tl3, 31);
-    EXPECT_EQ(state().tl4, 44);
+    EXPECT_EQ(state().finalPoints1, 31);
+    EXPECT_EQ(state().finalPoints2, 44);
     EXPECT_EQ(host.endsOfGame(), 1);
     EXPECT_EQ(shown(Control::g2).text, "3"); // the last quarter's figures stay in the live row
     EXPECT_FALSE(shown(Control::g1c).visible);
@@ -157,7 +157,7 @@ TEST_F(GameClockTest, OnlyThePossessorsStopwatchRunsAndOnlyWithTheTimerOn)
 TEST_F(GameClockTest, ARunOutStopwatchGivesTheBallAwayWithoutAFreeKick)
 {
     rolledAfterBounce(true);
-    state().play3 = 1;
+    state().humanPlayers = 1;
     match.click(Control::up1);
     const int stats = counter(Control::statot1) + counter(Control::statot2);
     seconds(5);
@@ -165,7 +165,7 @@ TEST_F(GameClockTest, ARunOutStopwatchGivesTheBallAwayWithoutAFreeKick)
     seconds(1);
     EXPECT_EQ(state().player, 2);
     EXPECT_EQ(shown(Control::w1).text, "0");
-    EXPECT_FALSE(match.timers().swatch.running());
+    EXPECT_FALSE(match.timers().clockTimer.running());
     EXPECT_TRUE(view.isOpen(Notice::Form4));
     EXPECT_EQ(shown(Control::arrow).text, ">");
     EXPECT_EQ(shown(Control::arrow).x, board::centre.x + 385);
@@ -176,15 +176,15 @@ TEST_F(GameClockTest, ARunOutStopwatchGivesTheBallAwayWithoutAFreeKick)
     // The pads are shown but dark: the loser cannot steer the computer's kick.
     EXPECT_TRUE(shown(Control::up1).visible);
     EXPECT_FALSE(shown(Control::down1).enabled);
-    EXPECT_EQ(state().Check2, ComputerStep::aboutToPlan);
-    EXPECT_TRUE(match.timers().swatch5.running());
+    EXPECT_EQ(state().computerStep, ComputerStep::aboutToPlan);
+    EXPECT_TRUE(match.timers().pauseTimer.running());
     EXPECT_EQ(clockShown(), "0:54"); // the second of the time-up counted on the clock
 
     // The pause then starts the computer's turn, two seconds later.
     scheduler.advance(2000);
-    EXPECT_FALSE(match.timers().swatch3.running());
+    EXPECT_FALSE(match.timers().computerTimer.running());
     scheduler.advance(1);
-    EXPECT_TRUE(match.timers().swatch3.running());
+    EXPECT_TRUE(match.timers().computerTimer.running());
 }
 
 TEST_F(GameClockTest, PlayerTwoRunningOutGivesPlayerOneTheBallAfterAPause)
@@ -226,20 +226,20 @@ TEST_F(GameClockTest, AStopwatchAlreadyAtZeroCountsOnWithoutATimeUp)
 TEST_F(GameClockTest, ATimeUpInTheQuartersLastSecondHandsTheBallToNobody)
 {
     rolledAfterBounce(true);
-    state().play3 = 1;
-    state().off = 54;
+    state().humanPlayers = 1;
+    state().secondsGoneInQuarter = 54;
     seconds(6);
     // The time-up came first, then the quarter ended in the same tick.
     EXPECT_EQ(state().quarter, 2);
     EXPECT_EQ(state().player, 2);
     EXPECT_TRUE(view.isOpen(Notice::Form4));
-    EXPECT_TRUE(match.timers().swatch5.running());
-    EXPECT_FALSE(match.timers().swatch.running());
+    EXPECT_TRUE(match.timers().pauseTimer.running());
+    EXPECT_FALSE(match.timers().clockTimer.running());
 
     scheduler.advance(3000);
     EXPECT_FALSE(view.isOpen(Notice::Form4));
-    EXPECT_FALSE(match.timers().swatch5.running());
-    EXPECT_FALSE(match.timers().swatch3.running());
+    EXPECT_FALSE(match.timers().pauseTimer.running());
+    EXPECT_FALSE(match.timers().computerTimer.running());
     EXPECT_FALSE(shown(Control::roll).enabled);
     EXPECT_TRUE(shown(Control::bounce).enabled);
 
@@ -252,19 +252,19 @@ TEST_F(GameClockTest, ATimeUpInTheQuartersLastSecondHandsTheBallToNobody)
 TEST_F(GameClockTest, AQuarterEndingInFlightJudgesNoLandingAndTimesTheNextTurn)
 {
     rolledAfterBounce(true);
-    state().off = 58;
+    state().secondsGoneInQuarter = 58;
     match.click(Control::lefty1);
     match.click(Control::lefty2);
     seconds(1);
     match.click(Control::kick);
     scheduler.advance(300);
-    EXPECT_EQ(state().timeout, 2);
+    EXPECT_EQ(state().turnTimer, 2);
     scheduler.advance(700);
     EXPECT_EQ(state().quarter, 2);
-    EXPECT_FALSE(match.timers().swatch1.running());
+    EXPECT_FALSE(match.timers().flightTimer.running());
     EXPECT_EQ(state().ball, board::centre);
     EXPECT_FALSE(shown(Control::ball1).visible);
-    EXPECT_EQ(state().timeout, 1);
+    EXPECT_EQ(state().turnTimer, 1);
     scheduler.advance(2000);
     EXPECT_EQ(state().ball, board::centre);
     EXPECT_EQ(counter(Control::m1) + counter(Control::fk1) + counter(Control::fk2), 0);

@@ -100,8 +100,8 @@ protected:
         scheduler.advance(10000);
         MatchState& s = match.context().state;
         s.player = 1;
-        s.start1 = 0;
-        s.off = 1; // past the quarter's first tick, and far from its end
+        s.rollAfterBounce = 0;
+        s.secondsGoneInQuarter = 1; // past the quarter's first tick, and far from its end
         match.context().placeBall(from);
         random.queue(firstDie);
         random.queue(secondDie);
@@ -111,7 +111,7 @@ protected:
         view.startTrail(from);
         match.click(Control::kick);
         scheduler.advance(1 + 250 * (firstDie + secondDie + 4));
-        EXPECT_FALSE(match.timers().swatch1.running());
+        EXPECT_FALSE(match.timers().flightTimer.running());
 
         std::vector<Square> path = view.trail();
         const auto scored = std::find_if(path.begin(), path.end(),
@@ -197,8 +197,8 @@ TEST(KickPath, OnlyAHumansTurnWithTheTimerOffIsPractice)
     struct Case {
         const char* name;
         int player;
-        int play3;
-        int timeout;
+        int humanPlayers;
+        int turnTimer;
         bool practice;
     };
     const Case cases[] = {
@@ -214,8 +214,8 @@ TEST(KickPath, OnlyAHumansTurnWithTheTimerOffIsPractice)
         SCOPED_TRACE(c.name);
         MatchState s;
         s.player = c.player;
-        s.play3 = c.play3;
-        s.timeout = c.timeout;
+        s.humanPlayers = c.humanPlayers;
+        s.turnTimer = c.turnTimer;
         EXPECT_EQ(practiceTurn(s), c.practice);
     }
 }

@@ -28,7 +28,7 @@ protected:
     void checkInvariants(const SoakCase& c)
     {
         using enum Control;
-        if (!match.timers().swatch1.running()) {
+        if (!match.timers().flightTimer.running()) {
             ASSERT_TRUE(isPlayingSquare(state().ball)) << state().ball.x << ", " << state().ball.y;
         }
         ASSERT_EQ(counter(t1), 6 * sum({ g1, g1a, g1b, g1c }) + sum({ b1, b1a, b1b, b1c }));
@@ -73,14 +73,14 @@ TEST_F(SoakTest, WholeMatchesKeepTheirInvariants)
             }
             ASSERT_EQ(state().quarter, 5);
             EXPECT_EQ(host.endsOfGame(), endsBefore + 1);
-            EXPECT_EQ(state().tl3, counter(Control::t1));
-            EXPECT_EQ(state().tl4, counter(Control::t2));
+            EXPECT_EQ(state().finalPoints1, counter(Control::t1));
+            EXPECT_EQ(state().finalPoints2, counter(Control::t2));
 
             // A celebration or pause still under way hands the ball to nobody.
             scheduler.advance(5000);
             EXPECT_FALSE(shown(Control::roll).enabled);
-            EXPECT_FALSE(match.timers().swatch3.running());
-            EXPECT_FALSE(match.timers().swatch.running());
+            EXPECT_FALSE(match.timers().computerTimer.running());
+            EXPECT_FALSE(match.timers().clockTimer.running());
         }
     }
 }

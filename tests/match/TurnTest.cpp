@@ -14,9 +14,9 @@ class TurnTest : public MatchFixture { };
 
 struct DiceCase {
     const char* name;
-    int off;
+    int secondsGoneInQuarter;
     int quarter;
-    int start1;
+    int rollAfterBounce;
     std::vector<int> draws;
     int firstDie;
     int secondDie;
@@ -41,31 +41,31 @@ TEST_F(TurnTest, RollThrowsTheDiceByTheOpeningAndDoubleZeroRules)
     };
     for (const DiceCase& c : cases) {
         SCOPED_TRACE(c.name);
-        state().off = c.off;
+        state().secondsGoneInQuarter = c.secondsGoneInQuarter;
         state().quarter = c.quarter;
-        state().start1 = c.start1;
+        state().rollAfterBounce = c.rollAfterBounce;
         queueDraws(c.draws);
         match.click(Control::roll);
         EXPECT_TRUE(random.empty());
-        EXPECT_EQ(state().die3, c.firstDie);
-        EXPECT_EQ(state().die4, c.secondDie);
-        EXPECT_EQ(state().die6, c.secondDie);
+        EXPECT_EQ(state().firstLegSteps, c.firstDie);
+        EXPECT_EQ(state().secondLegSteps, c.secondDie);
+        EXPECT_EQ(state().secondDie, c.secondDie);
         EXPECT_EQ(shown(Control::die1).text, std::to_string(c.firstDie));
         EXPECT_EQ(shown(Control::die2).text, std::to_string(c.secondDie));
-        EXPECT_EQ(state().start1, 0);
+        EXPECT_EQ(state().rollAfterBounce, 0);
     }
 }
 
 TEST_F(TurnTest, DiceDrawsOutsideTheirRangeAreRefused)
 {
     // After a centre bounce a 6 cannot be thrown; nor can the opening redraw throw one.
-    state().start1 = 1;
-    state().off = 5;
+    state().rollAfterBounce = 1;
+    state().secondsGoneInQuarter = 5;
     queueDraws({ 6 });
     EXPECT_THROW(match.click(Control::roll), ScriptedDrawError);
 
-    state().start1 = 0;
-    state().off = 0;
+    state().rollAfterBounce = 0;
+    state().secondsGoneInQuarter = 0;
     state().quarter = 1;
     queueDraws({ 1, 0, 6 });
     EXPECT_THROW(match.click(Control::roll), ScriptedDrawError);
@@ -74,9 +74,9 @@ TEST_F(TurnTest, DiceDrawsOutsideTheirRangeAreRefused)
 TEST_F(TurnTest, RollStartsTheClockAndHandsTheControlsToTheDice)
 {
     state().player = 2;
-    state().timeout = 1;
-    state().clock = 8;
-    state().mina = 3;
+    state().turnTimer = 1;
+    state().secondsPerTurn = 8;
+    state().minutesPerQuarter = 3;
     match.context().setCounter(Control::min, 0);
     queueDraws({ 2, 3 });
     match.click(Control::roll);
@@ -84,9 +84,9 @@ TEST_F(TurnTest, RollStartsTheClockAndHandsTheControlsToTheDice)
     EXPECT_EQ(shown(Control::w2).text, "8");
     EXPECT_EQ(shown(Control::w1).text, "0");
     EXPECT_EQ(shown(Control::min).text, "3");
-    EXPECT_TRUE(match.timers().swatch.running());
-    EXPECT_EQ(state().c, ReverseKick::pending);
-    EXPECT_EQ(state().delay, 1);
+    EXPECT_TRUE(match.timers().clockTimer.running());
+    EXPECT_EQ(state().reverseKick, ReverseKick::pending);
+    EXPECT_EQ(state().flightBeat, 1);
     EXPECT_FALSE(shown(Control::roll).enabled);
     EXPECT_TRUE(shown(Control::kick).enabled);
     EXPECT_TRUE(shown(Control::swap).enabled);
@@ -99,11 +99,11 @@ TEST_F(TurnTest, TheFirstClickOnEachPadStands)
     rolledTurn(1, board::centre, 3, 2);
     match.click(Control::up1);
     match.click(Control::down1);
-    EXPECT_EQ(state().dir1, Direction::up);
-    EXPECT_EQ(state().clicks1, 2);
+    EXPECT_EQ(state().firstDirection, Direction::up);
+    EXPECT_EQ(state().firstPadClicks, 2);
     EXPECT_FALSE(shown(Control::up1).visible);
     EXPECT_TRUE(shown(Control::down1).visible);
-    EXPECT_EQ(state().dir2, Direction::none);
+    EXPECT_EQ(state().secondDirection, Direction::none);
 }
 
 TEST_F(TurnTest, KickWaitsForBothPads)
@@ -111,15 +111,15 @@ TEST_F(TurnTest, KickWaitsForBothPads)
     rolledTurn(1, board::centre, 3, 2);
     match.click(Control::lefty1);
     match.click(Control::kick);
-    EXPECT_FALSE(match.timers().swatch1.running());
+    EXPECT_FALSE(match.timers().flightTimer.running());
     EXPECT_TRUE(shown(Control::kick).enabled);
-    EXPECT_EQ(state().clicks1, 1);
+    EXPECT_EQ(state().firstPadClicks, 1);
 
     match.click(Control::up2);
     match.click(Control::kick);
-    EXPECT_TRUE(match.timers().swatch1.running());
-    EXPECT_EQ(match.timers().swatch1.interval(), 1);
-    EXPECT_EQ(state().clicks1, 0);
+    EXPECT_TRUE(match.timers().flightTimer.running());
+    EXPECT_EQ(match.timers().flightTimer.interval(), 1);
+    EXPECT_EQ(state().firstPadClicks, 0);
     EXPECT_FALSE(shown(Control::kick).enabled);
     EXPECT_FALSE(shown(Control::swap).enabled);
     EXPECT_FALSE(shown(Control::right2).enabled);
@@ -132,12 +132,12 @@ TEST_F(TurnTest, SwapAfterAimingExchangesTheStepsButKeepsTheDirections)
     match.click(Control::up1);
     match.click(Control::lefty2);
     match.click(Control::swap);
-    EXPECT_EQ(state().die3, 5);
-    EXPECT_EQ(state().die4, 3);
-    EXPECT_EQ(state().die6, 3);
+    EXPECT_EQ(state().firstLegSteps, 5);
+    EXPECT_EQ(state().secondLegSteps, 3);
+    EXPECT_EQ(state().secondDie, 3);
     EXPECT_EQ(shown(Control::die1).text, "5");
-    EXPECT_EQ(state().dir1, Direction::up);
-    EXPECT_EQ(state().dir2, Direction::left);
+    EXPECT_EQ(state().firstDirection, Direction::up);
+    EXPECT_EQ(state().secondDirection, Direction::left);
 
     match.click(Control::kick);
     scheduler.advance(1 + 250 * 7);
@@ -159,23 +159,23 @@ TEST_F(TurnTest, GivingTheBallToPlayerOnePointsTheArrowLeftAndEnablesRoll)
 TEST_F(TurnTest, GivingTheBallToPlayerTwoStartsTheComputerOrWaitsForTheSecondHuman)
 {
     match.context().placeBall({ 5420, 2635 });
-    state().Check2 = ComputerStep::showingSecondDirection;
-    state().play3 = 1;
+    state().computerStep = ComputerStep::showingSecondDirection;
+    state().humanPlayers = 1;
     match.context().enable(Control::roll);
     giveBallTo(match.context(), 2);
-    EXPECT_TRUE(match.timers().swatch3.running());
-    EXPECT_EQ(match.timers().swatch3.interval(), 1000);
+    EXPECT_TRUE(match.timers().computerTimer.running());
+    EXPECT_EQ(match.timers().computerTimer.interval(), 1000);
     EXPECT_FALSE(shown(Control::roll).enabled);
-    EXPECT_EQ(state().Check2, ComputerStep::aboutToPlan);
-    EXPECT_EQ(state().check3, 1);
-    EXPECT_EQ(state().ballx, 5420);
-    EXPECT_EQ(state().bally, 2635);
+    EXPECT_EQ(state().computerStep, ComputerStep::aboutToPlan);
+    EXPECT_EQ(state().diceToThrow, 1);
+    EXPECT_EQ(state().candidateLanding.x, 5420);
+    EXPECT_EQ(state().candidateLanding.y, 2635);
     EXPECT_EQ(shown(Control::arrow).text, ">");
     EXPECT_EQ(shown(Control::arrow).x, 5420 + 385);
 
-    state().play3 = 2;
+    state().humanPlayers = 2;
     giveBallTo(match.context(), 2);
-    EXPECT_FALSE(match.timers().swatch3.running());
+    EXPECT_FALSE(match.timers().computerTimer.running());
     EXPECT_TRUE(shown(Control::roll).enabled);
     EXPECT_FALSE(shown(Control::kick).enabled);
 }

@@ -9,9 +9,9 @@ namespace zorbel::testing {
 inline bool playLastSecond(MatchContext& match, VirtualScheduler& scheduler)
 {
     match.state.quarter = 4;
-    match.state.off1 = 60;
-    match.state.off = 59;
-    match.timers.swatch.start();
+    match.state.secondsPerQuarter = 60;
+    match.state.secondsGoneInQuarter = 59;
+    match.timers.clockTimer.start();
     scheduler.advance(1000);
     return match.state.quarter == 5;
 }

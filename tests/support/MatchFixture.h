@@ -57,8 +57,8 @@ protected:
         scheduler.advance(5000);
         state().player = player;
         match.context().placeBall(from);
-        state().start1 = 0;
-        state().off = 1; // past the quarter's first tick, so no opening rule
+        state().rollAfterBounce = 0;
+        state().secondsGoneInQuarter = 1; // past the quarter's first tick, so no opening rule
         match.context().enable(Control::roll);
         queueDraws({ firstDie, secondDie });
         match.click(Control::roll);

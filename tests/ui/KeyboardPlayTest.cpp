@@ -129,16 +129,18 @@ void KeyboardPlayTest::aKeyDoesNothingWhileItsControlCannotBeUsed()
             m_harness->scheduler.advance(1);
         }
         QVERIFY2(!usable(row.control), row.name);
-        const auto before = std::make_tuple(state().player, state().die3, state().die4,
-            state().dir1, state().dir2, state().clicks1, state().clicks2, state().ball,
+        const auto before = std::make_tuple(state().player, state().firstLegSteps,
+            state().secondLegSteps, state().firstDirection, state().secondDirection,
+            state().firstPadClicks, state().secondPadClicks, state().ball,
             control(Control::bounce)->isHidden(), control(Control::die1)->text(),
-            m_window->game().match().timers().swatch.running());
+            m_window->game().match().timers().clockTimer.running());
         m_harness->queue({ 6, 6 });
         press(row.key);
-        const auto after = std::make_tuple(state().player, state().die3, state().die4, state().dir1,
-            state().dir2, state().clicks1, state().clicks2, state().ball,
+        const auto after = std::make_tuple(state().player, state().firstLegSteps,
+            state().secondLegSteps, state().firstDirection, state().secondDirection,
+            state().firstPadClicks, state().secondPadClicks, state().ball,
             control(Control::bounce)->isHidden(), control(Control::die1)->text(),
-            m_window->game().match().timers().swatch.running());
+            m_window->game().match().timers().clockTimer.running());
         QVERIFY2(before == after, row.name);
         QVERIFY2(!m_harness->random.empty(), row.name); // nothing was thrown or drawn
     }
@@ -152,20 +154,20 @@ void KeyboardPlayTest::theArrowKeysAimTheFirstPadThenTheSecond()
     m_harness->queue({ 3, 2 });
     press(Qt::Key_Space);
     press(Qt::Key_Up);
-    QCOMPARE(state().dir1, Direction::up);
+    QCOMPARE(state().firstDirection, Direction::up);
     QVERIFY(control(Control::up1)->isHidden());
     press(Qt::Key_Left);
-    QCOMPARE(state().dir2, Direction::left);
+    QCOMPARE(state().secondDirection, Direction::left);
     QVERIFY(control(Control::lefty2)->isHidden());
     // The first choice on each pad stands, by key as by click.
     press(Qt::Key_Down, Qt::ShiftModifier);
-    QCOMPARE(state().dir2, Direction::left);
-    QCOMPARE(state().clicks2, 2);
+    QCOMPARE(state().secondDirection, Direction::left);
+    QCOMPARE(state().secondPadClicks, 2);
     press(Qt::Key_S);
-    QCOMPARE(state().die3, 2);
-    QCOMPARE(state().die4, 3);
+    QCOMPARE(state().firstLegSteps, 2);
+    QCOMPARE(state().secondLegSteps, 3);
     press(Qt::Key_Enter, Qt::KeypadModifier);
-    QVERIFY(m_window->game().match().timers().swatch1.running());
+    QVERIFY(m_window->game().match().timers().flightTimer.running());
 }
 
 void KeyboardPlayTest::noticesThatCloseOnAClickCloseOnTheirKeys()

@@ -143,7 +143,7 @@ void MainWindowTest::aMatchIsPlayedByClickingTheBoard()
     // Before the roll the pads and the kick take no clicks.
     click(Control::up1);
     click(Control::kick);
-    QCOMPARE(m_window->game().match().state().clicks1, 0);
+    QCOMPARE(m_window->game().match().state().firstPadClicks, 0);
     QVERIFY(control(Control::up1)->isVisible());
 
     queue({ 2, 1 });
@@ -174,7 +174,7 @@ void MainWindowTest::aGoalShowsTheScorersName()
     match.placeBall({ 965, 3850 });
     match.enable(Control::roll);
     queue({ 1, 0 });
-    match.state.off = 5;
+    match.state.secondsGoneInQuarter = 5;
     click(Control::roll);
     click(Control::lefty1);
     click(Control::lefty2);

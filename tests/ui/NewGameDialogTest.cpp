@@ -108,7 +108,7 @@ void NewGameDialogTest::reopeningAppliesTheSavedSettings()
     click("timeon");
     click("start");
     QVERIFY(!dialog());
-    QCOMPARE(m_harness->window.game().match().state().mina, 3);
+    QCOMPARE(m_harness->window.game().match().state().minutesPerQuarter, 3);
 
     openDialog();
     QVERIFY(find<QCheckBox>("play2")->isChecked());
@@ -131,9 +131,9 @@ void NewGameDialogTest::onePlayerNewNameIsABeginner()
     QCOMPARE(text("timeshow"), QString("Beginner 10 secs"));
     find<QComboBox>("minutes")->setEditText("1 minute");
     click("start");
-    QCOMPARE(m_harness->window.game().match().state().clock, 10);
-    QCOMPARE(m_harness->window.game().match().state().timeout, 1);
-    QCOMPARE(m_harness->window.game().match().state().play3, 1);
+    QCOMPARE(m_harness->window.game().match().state().secondsPerTurn, 10);
+    QCOMPARE(m_harness->window.game().match().state().turnTimer, 1);
+    QCOMPARE(m_harness->window.game().match().state().humanPlayers, 1);
 }
 
 void NewGameDialogTest::twoPlayersAtThreeAndTwoHundredPlayAsAmateurs_data()
@@ -161,7 +161,7 @@ void NewGameDialogTest::twoPlayersAtThreeAndTwoHundredPlayAsAmateurs()
     QCOMPARE(text("timeshow"), QString("Amateur 8 secs"));
     find<QComboBox>("minutes")->setEditText("2 minutes");
     click("start");
-    QCOMPARE(m_harness->window.game().match().state().clock, 8);
+    QCOMPARE(m_harness->window.game().match().state().secondsPerTurn, 8);
 }
 
 void NewGameDialogTest::theComputerCountsAsABeginner()
@@ -231,7 +231,7 @@ void NewGameDialogTest::aTypedNameDoesNotUpdateTheDifficulty()
     QCOMPARE(text("Label1"), QString("Beginner"));
     find<QComboBox>("minutes")->setEditText("1 minute");
     click("start");
-    QCOMPARE(m_harness->window.game().match().state().clock, 10);
+    QCOMPARE(m_harness->window.game().match().state().secondsPerTurn, 10);
 }
 
 void NewGameDialogTest::eachCheckBeepsAndShowsTheRules_data()
@@ -376,9 +376,9 @@ void NewGameDialogTest::exitDuringAMatchChangesNothingInIt()
     click("exit");
     QVERIFY(!dialog());
     const MatchState& s = m_harness->window.game().match().state();
-    QCOMPARE(s.play3, 1);
-    QCOMPARE(s.timeout, 1);
-    QCOMPARE(s.clock, 8);
+    QCOMPARE(s.humanPlayers, 1);
+    QCOMPARE(s.turnTimer, 1);
+    QCOMPARE(s.secondsPerTurn, 8);
 }
 
 void NewGameDialogTest::aWholeMatchFromTheDialogToTheEndOfGame()
@@ -417,12 +417,12 @@ void NewGameDialogTest::aWholeMatchFromTheDialogToTheEndOfGame()
     QVERIFY(ann && computer);
     QVERIFY(ann->rankLevel >= 100 && computer->rankLevel >= 100);
     const MatchState& s = window.game().match().state();
-    QCOMPARE(ann->bests[0], s.tl3);
-    QCOMPARE(computer->bests[0], s.tl4);
+    QCOMPARE(ann->bests[0], s.finalPoints1);
+    QCOMPARE(computer->bests[0], s.finalPoints2);
     QVERIFY(save.readRecords().has_value());
     const auto high = save.readHighScores();
     QVERIFY(high.has_value());
-    QCOMPARE((*high)[0].value, std::max(s.tl3, s.tl4));
+    QCOMPARE((*high)[0].value, std::max(s.finalPoints1, s.finalPoints2));
     QCOMPARE(readWholeFile(save.gameFolder() / "Setup").value_or(""),
         std::string("1\r\n0\r\nAnn\r\nComputer\r\n1 minute\r\n1\r\n0\r\n"));
 }

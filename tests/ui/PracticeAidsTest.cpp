@@ -111,7 +111,7 @@ void PracticeAidsTest::soundOffSilencesTheGoalAndIsKept()
     startMatch(2, false);
     MatchContext& match = m_window->game().match().context();
     match.state.player = 1;
-    match.state.off = 5;
+    match.state.secondsGoneInQuarter = 5;
     match.placeBall({ 965, 3850 });
     match.enable(Control::roll);
     m_harness->queue({ 1, 0 });

@@ -105,9 +105,9 @@ private:
         match.setCounter(Control::t1, 120);
         match.setCounter(Control::t2, 45);
         match.state.quarter = 4;
-        match.state.off1 = 60;
-        match.state.off = 59;
-        match.timers.swatch.start();
+        match.state.secondsPerQuarter = 60;
+        match.state.secondsGoneInQuarter = 59;
+        match.timers.clockTimer.start();
         m_harness->scheduler.advance(1000);
         QCOMPARE(match.state.quarter, 5);
     }
