@@ -196,6 +196,11 @@ Loaded<int> SaveFolder::loadScreenSize() const
     return load(m_fileSystem, screenSizeFile(), parseScreenSize);
 }
 
+Loaded<ComputerStrength> SaveFolder::loadComputerStrength() const
+{
+    return load(m_fileSystem, computerStrengthFile(), parseComputerStrength);
+}
+
 std::optional<PlayerProfile> SaveFolder::readProfile(std::string_view name) const
 {
     return loadProfile(name).value;
@@ -244,6 +249,16 @@ int SaveFolder::readScreenSize() const
 bool SaveFolder::writeScreenSize(int percent) const
 {
     return replace(screenSizeFile(), formatScreenSize(percent));
+}
+
+ComputerStrength SaveFolder::readComputerStrength() const
+{
+    return loadComputerStrength().value.value_or(defaultComputerStrength);
+}
+
+bool SaveFolder::writeComputerStrength(ComputerStrength strength) const
+{
+    return replace(computerStrengthFile(), formatComputerStrength(strength));
 }
 
 bool SaveFolder::replace(const std::filesystem::path& file, std::string_view bytes) const

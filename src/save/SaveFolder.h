@@ -1,6 +1,7 @@
 #pragma once
 
 #include "save/AppearanceFiles.h"
+#include "save/ComputerStrength.h"
 #include "save/FileSet.h"
 #include "save/FileSystem.h"
 #include "save/GameSwitch.h"
@@ -62,6 +63,10 @@ public:
         return gameFolder() / switchFileName(gameSwitch);
     }
     std::filesystem::path screenSizeFile() const { return gameFolder() / screenSizeFileName; }
+    std::filesystem::path computerStrengthFile() const
+    {
+        return gameFolder() / computerStrengthFileName;
+    }
     // Kept in the game's folder, where no player's profile can be.
     std::filesystem::path lockFile() const { return gameFolder() / ".zorbel-running.lock"; }
     std::filesystem::path unfinishedSetRecord() const
@@ -105,6 +110,7 @@ public:
     Loaded<SavedBackground> loadSettings() const;
     Loaded<bool> loadSwitch(GameSwitch gameSwitch) const;
     Loaded<int> loadScreenSize() const;
+    Loaded<ComputerStrength> loadComputerStrength() const;
 
     std::optional<PlayerProfile> readProfile(std::string_view name) const;
     std::optional<SavedSetup> readSetup() const;
@@ -120,6 +126,10 @@ public:
     // is left as it is until the player chooses a size.
     int readScreenSize() const;
     bool writeScreenSize(int percent) const;
+    // The strength as kept, or Classic when its file is missing or damaged; a damaged file is left
+    // as it is until the player chooses a strength.
+    ComputerStrength readComputerStrength() const;
+    bool writeComputerStrength(ComputerStrength strength) const;
 
 private:
     bool replace(const std::filesystem::path& file, std::string_view bytes) const;
