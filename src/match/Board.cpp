@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace zorbel {
 
@@ -104,6 +105,36 @@ bool isPlayingSquare(Square square)
     return std::any_of(rows.begin(), rows.end(), [square](const RowSpan& row) {
         return row.y == square.y && square.x >= row.fromX && square.x <= row.toX;
     });
+}
+
+std::span<const Square> playingSquares()
+{
+    static const std::vector<Square> squares = [] {
+        std::vector<Square> all;
+        for (const RowSpan& row : rows) {
+            for (int x = row.fromX; x <= row.toX; x += stepTwips)
+                all.push_back({ x, row.y });
+        }
+        return all;
+    }();
+    return squares;
+}
+
+Square mirrored(Square square)
+{
+    return { 2 * halfwayColumn - square.x, square.y };
+}
+
+Direction mirrored(Direction direction)
+{
+    switch (direction) {
+    case Direction::left:
+        return Direction::right;
+    case Direction::right:
+        return Direction::left;
+    default:
+        return direction;
+    }
 }
 
 SquareKind squareKind(Square square)

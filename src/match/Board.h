@@ -63,6 +63,14 @@ bool opposite(Direction first, Direction second);
 // One of the 169 squares of the ground.
 bool isPlayingSquare(Square square);
 
+// The 169 squares of the ground, row by row from the top, each row from the left.
+std::span<const Square> playingSquares();
+
+// The board is its own mirror image about the halfway column, the two ends exchanged: player 1
+// sees the ground as player 2 sees it in the mirror.
+Square mirrored(Square square);
+Direction mirrored(Direction direction);
+
 // The kind of a playing square; plain for any other position.
 SquareKind squareKind(Square square);
 

@@ -93,7 +93,7 @@ void tick(MatchContext& match)
         turn.setInterval(1);
         // The computer's stopwatch starts full.
         if (s.turnTimer > 0)
-            match.setCounter(Control::w2, s.secondsPerTurn);
+            match.setCounter(s.player == 1 ? Control::w1 : Control::w2, s.secondsPerTurn);
     }
     match.timers.clockTimer.start();
     if (s.computerStep == planned || s.computerStep == fellBack) {

@@ -4,8 +4,9 @@ namespace zorbel {
 
 struct MatchContext;
 
-// The computer's turn as player 2 (`computerTimer`): a second's wait, the dice and the plan, the
-// think time, then its choices shown one by one on the dice and pads before it kicks.
+// The computer's turn (`computerTimer`), as player 2, or as player 1 too in a match between
+// computers: a second's wait, the dice and the plan, the think time, then its choices shown one by
+// one on the dice and pads before it kicks.
 namespace computer {
 void tick(MatchContext& match);
 }

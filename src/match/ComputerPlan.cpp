@@ -1,8 +1,9 @@
 #include "match/ComputerPlan.h"
 
+#include "match/DirectionPairs.h"
 #include "match/MatchContext.h"
+#include "match/StrongKick.h"
 
-#include <array>
 #include <utility>
 
 namespace zorbel::computerPlan {
@@ -14,30 +15,8 @@ using enum Direction;
 constexpr int candidatesPerTarget = 32;
 constexpr int targetCount = 16;
 constexpr int rejectionMs = 5;
-
-struct Pair {
-    Direction first;
-    Direction second;
-};
-// Pair k serves candidates 2k - 1 and 2k of every target.
-constexpr std::array<Pair, 16> pairs = { {
-    { right, right },
-    { right, up },
-    { right, down },
-    { right, left },
-    { up, right },
-    { up, up },
-    { up, down },
-    { up, left },
-    { down, right },
-    { down, up },
-    { down, down },
-    { down, left },
-    { left, right },
-    { left, up },
-    { left, down },
-    { left, left },
-} };
+// How often in ten turns Easy passes over the best target it can reach.
+constexpr int easyPassesOverInTen = 3;
 
 bool eitherRow(int y, int row1, int row2)
 {
@@ -187,22 +166,18 @@ void fallback(MatchContext& match, Square start)
         }
     }
 }
-} // namespace
 
-void plan(MatchContext& match)
+// Searches on from the state's target and candidate, the dice in the order that candidate takes
+// them, for the first candidate that reaches its target: true with the plan made, false once every
+// target is passed.
+bool search(MatchState& s, Square start)
 {
-    MatchState& s = match.state;
-    const Square start = s.ball;
-    s.candidate = 1;
-    s.target = 1;
     while (s.target <= targetCount) {
-        const Pair pair = pairs[(s.candidate + 1) / 2 - 1];
+        const DirectionPair pair = directionPairs[(s.candidate + 1) / 2 - 1];
         s.firstDirection = pair.first;
         s.secondDirection = pair.second;
-        if (accepts(s, s.target, start)) {
-            s.computerStep = ComputerStep::planned;
-            return;
-        }
+        if (accepts(s, s.target, start))
+            return true;
         s.thinkTimeMs += rejectionMs;
         s.candidate += 1;
         if (s.candidate > candidatesPerTarget) {
@@ -211,15 +186,87 @@ void plan(MatchContext& match)
         }
         exchangeDice(s);
     }
-    // Every candidate rejected: an even number of exchanges has put the dice back as thrown.
-    s.computerStep = ComputerStep::fellBack;
-    fallback(match, start);
+    return false;
+}
+
+// Easy now and then passes over the target it found for the next one it can reach, which takes
+// it the longer to think.
+void passOverSometimes(MatchContext& match, Square start)
+{
+    MatchState& s = match.state;
+    if (match.random.uniform(1, 10) > easyPassesOverInTen)
+        return;
+    const MatchState found = s;
+    s.thinkTimeMs += rejectionMs;
+    // Each target's first candidate takes the dice as thrown.
+    if (s.candidate % 2 == 0)
+        exchangeDice(s);
+    s.candidate = 1;
+    s.target += 1;
+    if (!search(s, start)) {
+        const int thinkTimeMs = s.thinkTimeMs;
+        s = found;
+        s.thinkTimeMs = thinkTimeMs;
+    }
+}
+
+// Turns what the plan sets between the board and its mirror image, either way.
+void mirrorThePlan(MatchState& s)
+{
+    s.firstDirection = mirrored(s.firstDirection);
+    s.secondDirection = mirrored(s.secondDirection);
+    s.candidateLanding = mirrored(s.candidateLanding);
+    s.turnPoint = mirrored(s.turnPoint);
+}
+
+// Strong kicks the candidate of the highest worth, the dice in its order.
+void kickTheBest(MatchContext& match)
+{
+    MatchState& s = match.state;
+    const DicePair thrown { match.counter(Control::die1), match.counter(Control::die2) };
+    const WeighedKick best
+        = bestKick(PositionValues::solved(), { s.ball, s.player, thrown, s.reverseKick });
+    s.firstLegSteps = best.dice.first;
+    s.secondLegSteps = best.dice.second;
+    s.secondDie = best.dice.second;
+    s.firstDirection = best.directions.first;
+    s.secondDirection = best.directions.second;
+}
+} // namespace
+
+void plan(MatchContext& match)
+{
+    MatchState& s = match.state;
+    // Player 1 plays the plan in the mirror, attacking the left goal.
+    const bool mirror = s.player == 1;
+    const Square start = mirror ? mirrored(s.ball) : s.ball;
+    const ComputerStrength strength = computerStrengthOf(s, s.player);
+    // Into the mirror and back: what the plan leaves alone comes back as it was.
+    if (mirror)
+        mirrorThePlan(s);
+    s.candidate = 1;
+    s.target = 1;
+    if (search(s, start)) {
+        s.computerStep = ComputerStep::planned;
+        if (strength == ComputerStrength::easy)
+            passOverSometimes(match, start);
+    } else {
+        // Every candidate rejected: an even number of exchanges has put the dice back as thrown.
+        s.computerStep = ComputerStep::fellBack;
+        fallback(match, start);
+    }
+    if (mirror)
+        mirrorThePlan(s);
+    if (strength == ComputerStrength::strong)
+        kickTheBest(match);
 }
 
 Millis thinkTime(MatchContext& match)
 {
-    Millis interval = match.state.thinkTimeMs;
-    if (match.state.ball.x < halfwayColumn && match.random.uniform(1, 10) <= 5)
+    const MatchState& s = match.state;
+    Millis interval = s.thinkTimeMs;
+    const Square ball = s.player == 1 ? mirrored(s.ball) : s.ball;
+    if (ball.x < halfwayColumn && match.random.uniform(1, 10) <= 5)
         interval = match.random.uniform(1, 5000);
     return interval < 1000 ? 1000 : interval;
 }

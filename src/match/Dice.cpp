@@ -17,18 +17,15 @@ void showDice(MatchContext& match, int first, int second)
 }
 } // namespace
 
-void throwDice(MatchContext& match)
+DicePair drawDice(RandomSource& random, ThrowRules rules)
 {
-    MatchState& s = match.state;
-    RandomSource& random = match.random;
-
     random.reseed();
-    const int highest = s.rollAfterBounce == 1 ? 5 : 6;
+    const int highest = rules.afterBounce ? 5 : 6;
     int first = random.uniform(0, highest);
     int second = random.uniform(0, highest);
 
     // The match may not open with dice that read "10".
-    if (s.secondsGoneInQuarter == 0 && s.quarter == 1) {
+    if (rules.beforeFirstTick) {
         while (first == 1 && second == 0) {
             first = random.uniform(0, 5);
             second = random.uniform(0, 5);
@@ -43,9 +40,17 @@ void throwDice(MatchContext& match)
         else
             second = 1;
     }
+    return { first, second };
+}
 
+void throwDice(MatchContext& match)
+{
+    MatchState& s = match.state;
+    const DicePair dice = drawDice(match.random,
+        { .afterBounce = s.rollAfterBounce == 1,
+            .beforeFirstTick = s.secondsGoneInQuarter == 0 && s.quarter == 1 });
     s.rollAfterBounce = 0;
-    showDice(match, first, second);
+    showDice(match, dice.first, dice.second);
 }
 
 void swapDice(MatchContext& match)

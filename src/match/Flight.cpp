@@ -3,16 +3,12 @@
 #include "match/BallStep.h"
 #include "match/BoardLayout.h"
 #include "match/HandOver.h"
+#include "match/LandingRules.h"
 #include "match/MatchContext.h"
 
 namespace zorbel::flight {
 
 namespace {
-int otherPlayer(int player)
-{
-    return player == 1 ? 2 : 1;
-}
-
 void awardFreeKick(MatchContext& match, int toPlayer)
 {
     if (toPlayer == 1) {
@@ -26,53 +22,41 @@ void awardFreeKick(MatchContext& match, int toPlayer)
     }
 }
 
-// The umpire's decision on a dark square: on an outside one a free kick to either side, on a
-// middle one the kicker keeps the ball six times in ten.
-int umpiresDecision(MatchContext& match, SquareKind darkSquare)
+void startFreeKickPause(MatchContext& match)
 {
-    MatchState& s = match.state;
     match.timers.pauseTimer.setInterval(1);
     match.timers.pauseTimer.start();
-    const int r = match.random.uniform(1, 10);
-    const int toPlayer = darkSquare == SquareKind::outsideDark
-        ? (r <= 5 ? 1 : 2)
-        : (r <= 6 ? s.player : otherPlayer(s.player));
-    awardFreeKick(match, toPlayer);
-    return toPlayer;
+}
+
+Landing landingOf(ScoringSquare square)
+{
+    switch (square) {
+    case ScoringSquare::leftBehind:
+        return Landing::leftBehind;
+    case ScoringSquare::rightBehind:
+        return Landing::rightBehind;
+    default:
+        return Landing::goal;
+    }
 }
 
 void countScore(MatchContext& match, ScoringSquare square)
 {
-    MatchState& s = match.state;
-    switch (square) {
-    case ScoringSquare::leftGoal:
-        s.landing = Landing::goal;
-        match.addToCounter(Control::g1, 1);
-        match.addToCounter(Control::t1, 6);
-        match.view.setNoticeText(Notice::FormGoal, "Label1", match.host.playerName(1));
-        break;
-    case ScoringSquare::rightGoal:
-        s.landing = Landing::goal;
-        match.addToCounter(Control::g2, 1);
-        match.addToCounter(Control::t2, 6);
-        match.view.setNoticeText(Notice::FormGoal, "Label1", match.host.playerName(2));
-        break;
-    case ScoringSquare::leftBehind:
-        s.landing = Landing::leftBehind;
-        match.addToCounter(Control::b1, 1);
-        match.addToCounter(Control::t1, 1);
-        break;
-    case ScoringSquare::rightBehind:
-        s.landing = Landing::rightBehind;
-        match.addToCounter(Control::b2, 1);
-        match.addToCounter(Control::t2, 1);
-        break;
-    }
+    const Score score = scoreAt(square);
+    const bool forPlayer1 = score.scorer == 1;
+    match.state.landing = landingOf(square);
+    if (score.goal)
+        match.addToCounter(forPlayer1 ? Control::g1 : Control::g2, 1);
+    else
+        match.addToCounter(forPlayer1 ? Control::b1 : Control::b2, 1);
+    match.addToCounter(forPlayer1 ? Control::t1 : Control::t2, score.points);
+    if (score.goal)
+        match.view.setNoticeText(Notice::FormGoal, "Label1", match.host.playerName(score.scorer));
 }
 
 // A score ends the kick at once: the flag goes up beside the posts, the ball waits hidden where
 // play restarts, and the celebration begins.
-void startCelebration(MatchContext& match)
+void startCelebration(MatchContext& match, ScoringSquare square)
 {
     MatchState& s = match.state;
     s.celebrationStep = 1;
@@ -84,14 +68,9 @@ void startCelebration(MatchContext& match)
     match.timers.celebrationTimer.setInterval(1);
     match.timers.celebrationTimer.start();
 
-    if (s.landing == Landing::goal) {
-        match.moveTo(Control::goal, flagPlace(s.ball));
-        match.placeBall(board::centre);
-    } else {
-        match.moveTo(Control::behind, flagPlace(s.ball));
-        const bool rightEnd = s.ball.x == board::rightGoalColumn;
-        match.placeBall(rightEnd ? board::rightKickIn : board::leftKickIn);
-    }
+    const Score score = scoreAt(square);
+    match.moveTo(score.goal ? Control::goal : Control::behind, flagPlace(s.ball));
+    match.placeBall(score.restart);
 }
 } // namespace
 
@@ -115,25 +94,30 @@ void tick(MatchContext& match)
     if (step.boundary)
         match.showBallAs(boundaryPicture(*step.boundary));
 
+    // Where the ball comes to rest decides the next turn: a mark, the umpire's call on a dark
+    // square, or the other player's ball.
     const bool atRest = ballStep::atRest(s);
-    int nextPlayer = otherPlayer(s.player);
     const SquareKind kind = squareKind(s.ball);
+    const bool dark = kind == SquareKind::outsideDark || kind == SquareKind::middleDark;
+    if (atRest && dark)
+        startFreeKickPause(match);
+    const int nextPlayer = atRest ? holderAfterRest(match.random, kind, s.player) : 0;
     if (kind == SquareKind::light) {
         match.showBallAs(Control::ball2);
         if (atRest) {
             match.addToCounter(s.player == 1 ? Control::m1 : Control::m2, 1);
             match.addToCounter(s.player == 1 ? Control::statot1 : Control::statot2, 1);
-            nextPlayer = s.player;
         }
-    } else if (kind == SquareKind::outsideDark || kind == SquareKind::middleDark) {
+    } else if (dark) {
         if (atRest)
-            nextPlayer = umpiresDecision(match, kind);
+            awardFreeKick(match, nextPlayer);
         match.showBallAs(Control::ball3);
     }
 
-    if (const auto scored = scoringSquareAt(s.ball)) {
+    const auto scored = scoringSquareAt(s.ball);
+    if (scored) {
         countScore(match, *scored);
-        startCelebration(match);
+        startCelebration(match, *scored);
     }
     if (s.firstLegSteps > 0 || s.secondLegSteps > 0)
         return;
@@ -150,11 +134,11 @@ void tick(MatchContext& match)
     }
     // After a behind the defenders kick in once the celebration is over; after a goal the centre
     // bounce decides.
-    if (s.landing == Landing::leftBehind)
-        s.player = 2;
-    else if (s.landing == Landing::rightBehind)
-        s.player = 1;
-    else if (!isScore(s.landing)) {
+    if (scored) {
+        const Score score = scoreAt(*scored);
+        if (!score.goal)
+            s.player = score.kicksIn;
+    } else {
         s.player = nextPlayer;
         giveBallTo(match, s.player);
     }

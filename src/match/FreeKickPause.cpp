@@ -12,7 +12,7 @@ constexpr Millis computerWaited = 500;
 
 bool computerToPlay(const MatchState& s)
 {
-    return s.player == 2 && s.humanPlayers == 1;
+    return computerPlays(s, s.player);
 }
 
 void finish(MatchContext& match)
@@ -24,13 +24,13 @@ void finish(MatchContext& match)
 void resumeAndFinish(MatchContext& match)
 {
     const MatchState& s = match.state;
-    if (s.player == 1) {
+    if (computerToPlay(s)) {
+        match.timers.computerTimer.start();
+    } else if (s.player == 1) {
         match.enable(Control::roll);
     } else if (s.humanPlayers == 2) {
         match.enable(Control::roll);
         match.timers.computerTimer.stop();
-    } else if (s.humanPlayers == 1) {
-        match.timers.computerTimer.start();
     }
     finish(match);
 }

@@ -11,10 +11,25 @@ void pointArrow(MatchContext& match, int player)
     match.show(Control::arrow);
 }
 
+// The computer's turn runs by itself from a second after the hand-over.
+void startComputerTurn(MatchContext& match)
+{
+    match.timers.computerTimer.setInterval(1000);
+    match.timers.computerTimer.start();
+    match.disable(Control::roll);
+}
+
 void giveBallToPlayer1(MatchContext& match)
 {
     pointArrow(match, 1);
-    match.enable(Control::roll);
+    if (computerPlays(match.state, 1)) {
+        resetComputerTurn(match);
+        startComputerTurn(match);
+        match.disable(Control::kick);
+        match.disable(Control::swap);
+    } else {
+        match.enable(Control::roll);
+    }
 }
 
 void giveBallToPlayer2(MatchContext& match)
@@ -23,10 +38,8 @@ void giveBallToPlayer2(MatchContext& match)
     if (match.state.humanPlayers == 2) {
         match.enable(Control::roll);
         match.timers.computerTimer.stop();
-    } else if (match.state.humanPlayers == 1) {
-        match.timers.computerTimer.setInterval(1000);
-        match.timers.computerTimer.start();
-        match.disable(Control::roll);
+    } else if (computerPlays(match.state, 2)) {
+        startComputerTurn(match);
     }
     match.disable(Control::kick);
     match.disable(Control::swap);

@@ -20,4 +20,16 @@ bool isCounter(Control label)
     }
 }
 
+bool computerPlays(const MatchState& s, int player)
+{
+    if (player == 1)
+        return s.computerAsPlayer1.has_value();
+    return player == 2 && (s.humanPlayers == 1 || s.computerAsPlayer1.has_value());
+}
+
+ComputerStrength computerStrengthOf(const MatchState& s, int player)
+{
+    return player == 1 ? s.computerAsPlayer1.value_or(s.computerStrength) : s.computerStrength;
+}
+
 } // namespace zorbel

@@ -2,8 +2,10 @@
 
 #include "match/Board.h"
 #include "match/Control.h"
+#include "save/ComputerStrength.h"
 
 #include <array>
+#include <optional>
 
 namespace zorbel {
 
@@ -90,7 +92,11 @@ struct MatchState {
 
     int finalPoints1 = 0; // set when the last quarter ends
     int finalPoints2 = 0;
-    int humanPlayers = 0; // 1 against the computer, 2 against each other
+    // 1 against the computer, 2 against each other; 0 in a match between computers, which only the
+    // headless runner plays, to measure them: the computer then plays player 1 too.
+    int humanPlayers = 0;
+    ComputerStrength computerStrength = defaultComputerStrength; // as player 2
+    std::optional<ComputerStrength> computerAsPlayer1; // set in a match between computers only
 
     // A celebration or free-kick pause still under way when its quarter ended: it closes its
     // notice and flag as usual, but hands the ball to nobody.
@@ -99,5 +105,10 @@ struct MatchState {
     // The value behind every counter label (zero for any other control).
     std::array<int, controlCount> counters {};
 };
+
+// Whether the computer kicks for the player (1 or 2) rather than a human.
+bool computerPlays(const MatchState& s, int player);
+// How the computer plays for the player, when it plays for them.
+ComputerStrength computerStrengthOf(const MatchState& s, int player);
 
 } // namespace zorbel

@@ -18,6 +18,10 @@ void resetForNewMatch(MatchContext& match, const NewMatchChoices& choices)
 {
     MatchState& s = match.state;
     s.humanPlayers = choices.players;
+    s.computerStrength = choices.computer;
+    s.computerAsPlayer1.reset();
+    if (choices.players == 0)
+        s.computerAsPlayer1 = choices.computerAsPlayer1;
 
     match.view.setText(p1, choices.name1);
     match.view.setText(p2, choices.name2);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "save/ComputerStrength.h"
+
 #include <string>
 
 namespace zorbel {
@@ -8,12 +10,15 @@ struct MatchContext;
 
 // What the New Game dialog holds when its Start has passed the checks.
 struct NewMatchChoices {
-    int players = 1; // 1: against the computer, 2: two humans
+    int players = 1; // 1: against the computer, 2: two humans, 0: the computer against itself
     std::string name1;
     std::string name2;
     int minutes = 1; // per quarter, 1 to 4
     bool timerOn = false;
     int secondsPerTurn = 10; // from the difficulty, used with the timer on
+    ComputerStrength computer = defaultComputerStrength; // how the computer plays player 2
+    // How it plays player 1 in a match between computers.
+    ComputerStrength computerAsPlayer1 = defaultComputerStrength;
 };
 
 // Clears the board for a new match, ready for the first centre bounce, and sets the players and

@@ -13,7 +13,7 @@ void turnTimeUp(MatchContext& match)
     // The computer loses the ball at once, not a millisecond later when the pause first ticks:
     // a showing step due in between would otherwise still kick.
     match.timers.computerTimer.stop();
-    if (s.player == 2)
+    if (s.player == 2 || computerPlays(s, s.player))
         resetComputerTurn(match);
 
     match.showPadArrows();

@@ -1,5 +1,6 @@
-// Guards the kick-path aid: for every square the ball can rest on, every pair of dice a roll can
-// give and every pair of pad directions, the path it foretells is the one the real kick takes.
+// Guards the kick-path aid, and the strong computer's view of its own kicks: for every square the
+// ball can rest on, every pair of dice a roll can give and every pair of pad directions, the path
+// foretold is the one the real kick takes, a human's or the computer's, and the same in the mirror.
 
 #include "match/KickPath.h"
 #include "core/ScriptedRandom.h"
@@ -61,18 +62,6 @@ constexpr PadArrow padArrows[] = {
     { Direction::right, Control::right1, Control::right2 },
 };
 
-std::vector<Square> playingSquares()
-{
-    std::vector<Square> squares;
-    for (int y = 1420; y <= 6280; y += board::stepTwips) {
-        for (int x = 560; x <= 8660; x += board::stepTwips) {
-            if (isPlayingSquare({ x, y }))
-                squares.push_back({ x, y });
-        }
-    }
-    return squares;
-}
-
 std::string describe(const std::vector<Square>& path)
 {
     std::ostringstream text;
@@ -110,9 +99,38 @@ protected:
         match.click(secondPad.second);
         view.startTrail(from);
         match.click(Control::kick);
-        scheduler.advance(1 + 250 * (firstDie + secondDie + 4));
-        EXPECT_FALSE(match.timers().flightTimer.running());
+        return trailOfTheFlight(firstDie + secondDie);
+    }
 
+    // What the real match does with a kick of the computer: its dice come without a roll, so the
+    // reverse-kick test stays as the last kick settled it, and its last showing step starts the
+    // flight.
+    std::vector<Square> computersPath(const KickAim& aim)
+    {
+        scheduler.advance(10000);
+        MatchState& s = match.context().state;
+        s.player = 2;
+        s.secondsGoneInQuarter = 1;
+        match.context().placeBall(aim.ball);
+        s.firstLegSteps = aim.firstDie;
+        s.secondLegSteps = aim.secondDie;
+        s.secondDie = aim.secondDie;
+        s.firstDirection = aim.first;
+        s.secondDirection = aim.second;
+        s.reverseKick = ReverseKick::settled;
+        s.flightBeat = 1;
+        view.startTrail(aim.ball);
+        match.context().timers.flightTimer.setInterval(1);
+        match.context().timers.flightTimer.start();
+        return trailOfTheFlight(aim.firstDie + aim.secondDie);
+    }
+
+    // Every square the ball enters, up to the goal or behind square where the celebration takes
+    // it away.
+    std::vector<Square> trailOfTheFlight(int steps)
+    {
+        scheduler.advance(1 + 250 * (steps + 4));
+        EXPECT_FALSE(match.timers().flightTimer.running());
         std::vector<Square> path = view.trail();
         const auto scored = std::find_if(path.begin(), path.end(),
             [](Square square) { return scoringSquareAt(square).has_value(); });
@@ -159,6 +177,69 @@ TEST_F(KickPathTest, ThePathForetoldIsThePathTheKickTakes)
     }
 }
 
+TEST_F(KickPathTest, TheComputersKickIsForetoldToo)
+{
+    int mismatches = 0;
+    for (const Square from : playingSquares()) {
+        for (int firstDie = 0; firstDie <= 6; ++firstDie) {
+            for (int secondDie = 0; secondDie <= 6; ++secondDie) {
+                if (firstDie == 0 && secondDie == 0)
+                    continue;
+                for (const PadArrow& first : padArrows) {
+                    for (const PadArrow& second : padArrows) {
+                        const KickAim aim { from, firstDie, secondDie, first.direction,
+                            second.direction, ReverseKick::settled };
+                        const std::vector<Square> foretold = kickPath(aim);
+                        const std::vector<Square> taken = computersPath(aim);
+                        if (foretold == taken)
+                            continue;
+                        ADD_FAILURE()
+                            << "from (" << from.x << ", " << from.y << "), " << firstDie << " "
+                            << int(first.direction) << " then " << secondDie << " "
+                            << int(second.direction) << "\n foretold:" << describe(foretold)
+                            << "\n taken:   " << describe(taken);
+                        ASSERT_LT(++mismatches, 5);
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(KickPath, TheBoardPlaysTheSameInTheMirror)
+{
+    // The computer plays player 1 by its plan in the mirror, so every kick must fly in the mirror
+    // as it flies on the board; and a kick ends on its path's last square.
+    int mismatches = 0;
+    for (const Square from : playingSquares()) {
+        for (int firstDie = 0; firstDie <= 6; ++firstDie) {
+            for (int secondDie = 0; secondDie <= 6; ++secondDie) {
+                for (const PadArrow& first : padArrows) {
+                    for (const PadArrow& second : padArrows) {
+                        for (const ReverseKick test :
+                            { ReverseKick::pending, ReverseKick::settled }) {
+                            const KickAim aim { from, firstDie, secondDie, first.direction,
+                                second.direction, test };
+                            const KickAim inTheMirror { mirrored(from), firstDie, secondDie,
+                                mirrored(first.direction), mirrored(second.direction), test };
+                            std::vector<Square> path = kickPath(aim);
+                            EXPECT_EQ(kickEnd(aim), path.empty() ? from : path.back());
+                            for (Square& square : path)
+                                square = mirrored(square);
+                            if (kickPath(inTheMirror) == path)
+                                continue;
+                            ADD_FAILURE() << "from (" << from.x << ", " << from.y << "), "
+                                          << firstDie << " " << int(first.direction) << " then "
+                                          << secondDie << " " << int(second.direction);
+                            ASSERT_LT(++mismatches, 5);
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(KickPath, NothingIsForetoldUntilBothPadsAreChosen)
 {
     EXPECT_TRUE(kickPath({ board::centre, 3, 2, Direction::up, Direction::none }).empty());
@@ -185,6 +266,10 @@ TEST(KickPath, ExamplesReadSquareBySquare)
         { "(3800, 3850), up 3 then down 1: light turn point, the ball turns back",
             { { 3800, 3850 }, 3, 1, up, down },
             { { 3800, 3445 }, { 3800, 3040 }, { 3800, 2635 }, { 3800, 3040 } } },
+        { "the computer's (3800, 3850), left 4 then right 2: it turns back without a light square",
+            { { 3800, 3850 }, 4, 2, left, right, ReverseKick::settled },
+            { { 3395, 3850 }, { 2990, 3850 }, { 2585, 3850 }, { 2180, 3850 }, { 2585, 3850 },
+                { 2990, 3850 } } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -200,6 +285,7 @@ TEST(KickPath, OnlyAHumansTurnWithTheTimerOffIsPractice)
         int humanPlayers;
         int turnTimer;
         bool practice;
+        bool betweenComputers = false;
     };
     const Case cases[] = {
         { "two humans, timer off, player 1", 1, 2, 0, true },
@@ -209,6 +295,8 @@ TEST(KickPath, OnlyAHumansTurnWithTheTimerOffIsPractice)
         { "two humans, timer counting", 1, 2, 1, false },
         { "two humans, timer held during a flight", 2, 2, 2, false },
         { "no match yet", 0, 0, 0, false },
+        { "between computers, timer off, player 1", 1, 0, 0, false, true },
+        { "between computers, timer off, player 2", 2, 0, 0, false, true },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -216,6 +304,8 @@ TEST(KickPath, OnlyAHumansTurnWithTheTimerOffIsPractice)
         s.player = c.player;
         s.humanPlayers = c.humanPlayers;
         s.turnTimer = c.turnTimer;
+        if (c.betweenComputers)
+            s.computerAsPlayer1 = ComputerStrength::classic;
         EXPECT_EQ(practiceTurn(s), c.practice);
     }
 }
