@@ -1,6 +1,8 @@
-// zorbel-headless: plays a script against the match in virtual time, for tests and bug reports.
+// zorbel-headless: plays a script against the match in virtual time, for tests and bug reports;
+// or plays whole matches between two computers and says how the first fared.
 
 #include "core/TemporaryFolder.h"
+#include "headless/ComputerMatches.h"
 #include "headless/ScriptRunner.h"
 
 #include <charconv>
@@ -14,9 +16,11 @@
 namespace {
 
 constexpr std::string_view usage
-    = "usage: zorbel-headless [--save DIR] [--seed N] [--today TEXT] SCRIPT\n";
+    = "usage: zorbel-headless [--save DIR] [--seed N] [--today TEXT] SCRIPT\n"
+      "       zorbel-headless --computers A B [--matches N] [--seed N]\n"
+      "       (A and B each Easy, Classic or Strong; A plays as player 1)\n";
 
-std::optional<std::uint64_t> parseSeed(std::string_view text)
+std::optional<std::uint64_t> parseWholeNumber(std::string_view text)
 {
     std::uint64_t seed = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
@@ -32,13 +36,32 @@ int main(int argc, char** argv)
     zorbel::ScriptRunner::Options options;
     std::optional<std::string> saveFolder;
     std::optional<std::string> scriptPath;
+    std::optional<zorbel::ComputerMatches> computerMatches;
+    std::optional<int> matchCount;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (argument == "--save" && hasValue) {
+        if (argument == "--computers" && i + 2 < argc) {
+            const auto player1 = zorbel::strengthByName(argv[++i]);
+            const auto player2 = zorbel::strengthByName(argv[++i]);
+            if (!player1 || !player2) {
+                std::cerr << "--computers takes two of Easy, Classic and Strong\n" << usage;
+                return 1;
+            }
+            computerMatches.emplace();
+            computerMatches->player1 = *player1;
+            computerMatches->player2 = *player2;
+        } else if (argument == "--matches" && hasValue) {
+            const auto matches = parseWholeNumber(argv[++i]);
+            if (!matches || *matches < 1 || *matches > 10'000'000) {
+                std::cerr << "--matches takes a whole number from 1 to 10000000\n" << usage;
+                return 1;
+            }
+            matchCount = static_cast<int>(*matches);
+        } else if (argument == "--save" && hasValue) {
             saveFolder = argv[++i];
         } else if (argument == "--seed" && hasValue) {
-            const auto seed = parseSeed(argv[++i]);
+            const auto seed = parseWholeNumber(argv[++i]);
             if (!seed) {
                 std::cerr << "--seed takes a whole number\n" << usage;
                 return 1;
@@ -53,7 +76,14 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    if (!scriptPath) {
+    if (computerMatches && !scriptPath && !saveFolder && options.today.empty()) {
+        computerMatches->seed = options.seed;
+        computerMatches->matches = matchCount.value_or(computerMatches->matches);
+        const auto tally = zorbel::playComputerMatches(*computerMatches);
+        std::cout << zorbel::describeComputerMatches(*computerMatches, tally) << '\n';
+        return 0;
+    }
+    if (!scriptPath || computerMatches || matchCount) {
         std::cerr << usage;
         return 1;
     }

@@ -1,0 +1,128 @@
+#include "headless/ComputerMatches.h"
+
+#include "core/SeededRandom.h"
+#include "core/VirtualScheduler.h"
+#include "match/Computer.h"
+#include "match/Match.h"
+#include "match/NewMatchReset.h"
+#include "match/PositionValues.h"
+#include "match/RecordingHost.h"
+#include "match/RecordingView.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <stdexcept>
+
+namespace zorbel {
+
+namespace {
+constexpr int minutesPerQuarter = 4;
+constexpr int beginnersSecondsPerTurn = 10;
+constexpr Millis lookEvery = 250;
+// Four quarters of four minutes take about half an hour of virtual time with their waits; a match
+// still running after a day has stopped somewhere.
+constexpr Millis longestMatch = 24 * 60 * 60 * 1000;
+
+using DecisionClock = std::chrono::steady_clock;
+
+struct MatchResult {
+    int points1;
+    int points2;
+};
+
+MatchResult playOne(const ComputerMatches& matches, std::uint64_t seed, ComputerMatchesTally& tally)
+{
+    VirtualScheduler scheduler;
+    SeededRandom random(seed, SeededRandom::Reseeding::Never);
+    RecordingView view;
+    RecordingHost host;
+    host.setNames(
+        std::string(strengthName(matches.player1)), std::string(strengthName(matches.player2)));
+    Match match(scheduler, random, view, host);
+    MatchContext& context = match.context();
+    // The computer's tick as the match runs it, timed when it throws and plans for player 1.
+    context.timers.computerTimer.onTick([&context, &tally] {
+        const MatchState& s = context.state;
+        const bool deciding = s.computerStep == ComputerStep::aboutToPlan && s.player == 1;
+        const auto start = DecisionClock::now();
+        computer::tick(context);
+        if (deciding) {
+            tally.decisions += 1;
+            tally.decisionSeconds
+                += std::chrono::duration<double>(DecisionClock::now() - start).count();
+        }
+    });
+
+    match.startUp();
+    match.startNewMatch({ .players = 0,
+        .name1 = std::string(strengthName(matches.player1)),
+        .name2 = std::string(strengthName(matches.player2)),
+        .minutes = minutesPerQuarter,
+        .timerOn = true,
+        .secondsPerTurn = beginnersSecondsPerTurn,
+        .computer = matches.player2,
+        .computerAsPlayer1 = matches.player1 });
+    while (host.endsOfGame() == 0) {
+        const RecordingView::ControlState& bounce = view.control(Control::bounce);
+        if (bounce.enabled && bounce.visible)
+            match.click(Control::bounce);
+        else
+            scheduler.advance(lookEvery);
+        if (scheduler.now() > longestMatch)
+            throw std::logic_error("a match between computers stopped before its end");
+    }
+    return { match.state().finalPoints1, match.state().finalPoints2 };
+}
+
+std::string formatted(const char* format, auto... values)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, values...);
+    return text;
+}
+} // namespace
+
+ComputerMatchesTally playComputerMatches(const ComputerMatches& matches)
+{
+    // The strong computer's worths are solved once, before any decision is timed.
+    if (matches.player1 == ComputerStrength::strong || matches.player2 == ComputerStrength::strong)
+        PositionValues::solved();
+    ComputerMatchesTally tally;
+    std::mt19937_64 seeds(matches.seed);
+    for (int i = 0; i < matches.matches; ++i) {
+        const MatchResult result = playOne(matches, seeds(), tally);
+        const int margin = result.points1 - result.points2;
+        tally.margin += margin;
+        if (margin > 0)
+            tally.won += 1;
+        else if (margin == 0)
+            tally.drawn += 1;
+        else
+            tally.lost += 1;
+    }
+    return tally;
+}
+
+std::string describeComputerMatches(
+    const ComputerMatches& matches, const ComputerMatchesTally& tally)
+{
+    const double count = matches.matches;
+    const double share = (tally.won + tally.drawn / 2.0) / count;
+    // The spread of one match's score (1, a half or 0) about the share.
+    const double squares = (tally.won + tally.drawn / 4.0) / count;
+    const double interval = 1.96 * std::sqrt(std::max(0.0, squares - share * share) / count);
+    const double micros = tally.decisions > 0
+        ? tally.decisionSeconds * 1e6 / static_cast<double>(tally.decisions)
+        : 0;
+    return std::string(strengthName(matches.player1)) + " against "
+        + std::string(strengthName(matches.player2)) + ": " + std::to_string(tally.won) + " won, "
+        + std::to_string(tally.drawn) + " drawn, " + std::to_string(tally.lost) + " lost of "
+        + std::to_string(matches.matches)
+        + formatted(" (%.1f %% ± %.1f %%)", share * 100, interval * 100)
+        + formatted(", mean margin %+.1f points", static_cast<double>(tally.margin) / count)
+        + formatted(micros < 10 ? ", %.1f µs a decision" : ", %.0f µs a decision", micros);
+}
+
+} // namespace zorbel
