@@ -34,6 +34,7 @@ std::optional<std::string> Game::startUp()
     m_saveFolder.prepare();
     m_appearance.readSavedPointer();
     m_appearance.readSavedBackground();
+    m_computerStrength = m_saveFolder.readComputerStrength();
     m_match.startUp();
     return std::nullopt;
 }
@@ -105,8 +106,15 @@ StartOutcome Game::start(const SavedSetup& choices, int secondsPerTurn)
             .name2 = choices.name2,
             .minutes = *quarterMinutes(choices.minutes),
             .timerOn = timerOn,
-            .secondsPerTurn = secondsPerTurn });
+            .secondsPerTurn = secondsPerTurn,
+            .computer = m_computerStrength });
     return outcome;
+}
+
+bool Game::chooseComputerStrength(ComputerStrength strength)
+{
+    m_computerStrength = strength;
+    return m_saveFolder.writeComputerStrength(strength);
 }
 
 void Game::reportUnsaved(const SetOutcome& saved, StartOutcome& outcome) const

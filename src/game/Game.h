@@ -49,6 +49,13 @@ public:
 
     Match& match() { return m_match; }
     const Match& match() const { return m_match; }
+    // How the computer plays in the next match against it: the strength kept in the save folder,
+    // read at start-up, or the one chosen since.
+    ComputerStrength computerStrength() const { return m_computerStrength; }
+    // Options > Computer: the choice takes effect at the next Start and is kept; false when it
+    // could not be saved.
+    bool chooseComputerStrength(ComputerStrength strength);
+
     const SaveFolder& saveFolder() const { return m_saveFolder; }
     Appearance& appearance() { return m_appearance; }
     const Appearance& appearance() const { return m_appearance; }
@@ -65,6 +72,7 @@ private:
     Appearance m_appearance;
     const DateSource& m_date;
     StartedMatch m_started;
+    ComputerStrength m_computerStrength = defaultComputerStrength;
     std::optional<std::string> m_saveProblem;
     Match m_match;
 };

@@ -103,6 +103,34 @@ TEST_F(GameTest, StartCreatesNewProfilesSavesTheSetupAndResetsTheBoard)
     EXPECT_TRUE(view.control(Control::bounce).enabled);
 }
 
+TEST_F(GameTest, TheComputersStrengthIsKeptAndTakesEffectAtTheNextStart)
+{
+    const SavedSetup againstTheComputer { true, false, "Ann", "Computer", "1 minute", false, true };
+    EXPECT_EQ(game.computerStrength(), ComputerStrength::classic);
+    ASSERT_TRUE(game.start(againstTheComputer, 10).started());
+    EXPECT_EQ(game.match().state().computerStrength, ComputerStrength::classic);
+
+    // Chosen during a match: kept at once, played from the next Start.
+    for (const ComputerStrength strength : { ComputerStrength::strong, ComputerStrength::easy }) {
+        SCOPED_TRACE(strengthName(strength));
+        const ComputerStrength playing = game.match().state().computerStrength;
+        ASSERT_TRUE(game.chooseComputerStrength(strength));
+        EXPECT_EQ(file("Game/Computer"), std::string(strengthName(strength)) + "\r\n");
+        EXPECT_EQ(game.match().state().computerStrength, playing);
+        ASSERT_TRUE(game.start(againstTheComputer, 10).started());
+        EXPECT_EQ(game.match().state().computerStrength, strength);
+    }
+
+    // Start-up reads what the folder keeps; a damaged file means Classic.
+    for (const auto& [kept, strength] : { std::pair("Strong\r\n", ComputerStrength::strong),
+             std::pair("Hard\r\n", ComputerStrength::classic) }) {
+        SCOPED_TRACE(kept);
+        std::ofstream(save().computerStrengthFile(), std::ios::binary) << kept;
+        game.startUp();
+        EXPECT_EQ(game.computerStrength(), strength);
+    }
+}
+
 TEST_F(GameTest, WithTheTimerOffThereIsNoTurnClock)
 {
     ASSERT_TRUE(game.start(twoPlayers(false), 8).started());
