@@ -11,7 +11,7 @@
 #include "core/SeededRandom.h"
 #include "core/TemporaryFolder.h"
 #include "core/VirtualScheduler.h"
-#include "match/RecordingView.h"
+#include "headless/RecordingView.h"
 #include "save/FileReplacement.h"
 
 #include <gtest/gtest.h>

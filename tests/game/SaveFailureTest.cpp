@@ -9,7 +9,7 @@
 #include "core/TemporaryFolder.h"
 #include "core/VirtualScheduler.h"
 #include "game/Game.h"
-#include "match/RecordingView.h"
+#include "headless/RecordingView.h"
 #include "save/FileReplacement.h"
 #include "save/FileSet.h"
 
