@@ -29,9 +29,12 @@ std::optional<std::string> MatchFiles::save()
         m_problem = "The match was not saved: its files could not be put in place, so every file "
                     "was left as it was.";
     if (!m_problem) {
-        for (const auto& [file, aside] : m_asides)
-            m_setAside += (m_setAside.empty() ? "" : " ") + m_saveFolder.shown(file)
-                + " was garbled: its old bytes are kept in " + m_saveFolder.shown(aside) + ".";
+        for (const auto& [file, aside] : m_asides) {
+            if (!m_setAside.empty())
+                m_setAside += ' ';
+            m_setAside += m_saveFolder.shown(file) + " was garbled: its old bytes are kept in "
+                + m_saveFolder.shown(aside) + ".";
+        }
     }
     return m_problem;
 }
