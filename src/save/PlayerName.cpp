@@ -86,7 +86,7 @@ bool isHidden(char32_t point)
 
 std::optional<std::string> playerNameProblem(std::string_view name)
 {
-    const std::string quoted = "\"" + std::string(name) + "\"";
+    const std::string quoted = std::string("\"").append(name) + "\"";
     if (name.empty())
         return "A player name cannot be empty.";
     if (name.find_first_of("/\\") != std::string_view::npos)

@@ -10,7 +10,7 @@
 #include "core/SeededRandom.h"
 #include "core/VirtualScheduler.h"
 #include "game/Game.h"
-#include "match/RecordingView.h"
+#include "headless/RecordingView.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 
 namespace zorbel {
 
-// A host that knows the two names it was given and counts the ends of games, for tests and the
-// headless runner.
+// A host that knows the two names it was given and counts the ends of games, for tests and
+// benchmarks that play a match without a whole game.
 class RecordingHost final : public MatchHost {
 public:
     void setNames(std::string name1, std::string name2)

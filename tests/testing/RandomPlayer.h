@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/VirtualScheduler.h"
+#include "headless/RecordingView.h"
 #include "match/Match.h"
-#include "match/RecordingView.h"
 
 #include <cstdint>
 #include <random>

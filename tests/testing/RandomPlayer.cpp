@@ -1,4 +1,4 @@
-#include "match/RandomPlayer.h"
+#include "testing/RandomPlayer.h"
 
 #include <vector>
 

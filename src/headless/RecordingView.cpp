@@ -1,4 +1,4 @@
-#include "match/RecordingView.h"
+#include "headless/RecordingView.h"
 
 #include "match/BoardLayout.h"
 

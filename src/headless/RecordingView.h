@@ -10,7 +10,7 @@
 namespace zorbel {
 
 // A board without a window: keeps what the match last showed on every control, the open notices
-// and the sounds started, for tests and the headless runner.
+// and the sounds started. The headless runner's board, and the tests' and benchmarks' too.
 class RecordingView final : public MatchView {
 public:
     struct ControlState {
