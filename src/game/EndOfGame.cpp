@@ -64,7 +64,11 @@ void updateProfilesAndRecords(const SaveFolder& saveFolder, MatchFiles& files,
         // A garbled profile counts as a new one, as the two players' own do.
         return profile.value.value_or(PlayerProfile {}).rankPoints;
     };
-    std::vector<std::string> names = saveFolder.players();
+    // Without the list of players the rank records could leave anyone out unsaid.
+    auto listed = saveFolder.listPlayers();
+    if (!listed)
+        return files.cannotRead(saveFolder.playersFolder());
+    std::vector<std::string> names = std::move(*listed);
     for (const std::string& player : { result.name1, result.name2 }) {
         if (std::ranges::find(names, player) == names.end())
             names.push_back(player);

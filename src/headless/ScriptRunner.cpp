@@ -148,12 +148,19 @@ void ScriptRunner::newMatch(const std::vector<std::string>& words)
     const StartOutcome outcome = m_game.start(form.startChoices(), form.secondsPerTurn());
     if (outcome.started())
         return;
-    std::string message;
+    std::vector<std::string> parts;
     for (SetupCheck check : outcome.failedChecks)
-        message += (message.empty() ? "" : "; ") + std::string("the ")
-            + std::string(setupCheckName(check)) + " check failed";
-    for (const std::string& problem : outcome.problems)
-        message += (message.empty() ? "" : "; ") + problem;
+        parts.push_back("the " + std::string(setupCheckName(check)) + " check failed");
+    // The problems are sentences of their own.
+    std::string message;
+    for (const std::string& part : parts) {
+        message += message.empty() ? "" : "; ";
+        message += part;
+    }
+    for (const std::string& problem : outcome.problems) {
+        message += message.empty() ? "" : " ";
+        message += problem;
+    }
     throw ScriptError(message);
 }
 

@@ -131,9 +131,16 @@ SettledSet SaveFolder::prepare() const
 
 std::vector<std::string> SaveFolder::players() const
 {
+    return listPlayers().value_or(std::vector<std::string> {});
+}
+
+std::optional<std::vector<std::string>> SaveFolder::listPlayers() const
+{
+    auto entries = m_fileSystem.list(playersFolder());
+    if (!entries)
+        return std::nullopt;
     std::vector<std::string> names;
-    for (std::string& name :
-        m_fileSystem.list(playersFolder()).value_or(std::vector<std::string> {})) {
+    for (std::string& name : *entries) {
         if (!playerNameProblem(name) && m_fileSystem.look(playersFolder() / name) != Entry::folder)
             names.push_back(std::move(name));
     }

@@ -93,6 +93,8 @@ public:
     // temporary file of an interrupted write is never one; a link or a pipe is one whose profile
     // cannot be read.
     std::vector<std::string> players() const;
+    // The players as above; nothing when the players folder cannot be listed.
+    std::optional<std::vector<std::string>> listPlayers() const;
     // What stands in the players folder under the name; `missing` for a name that cannot be a
     // player's.
     Entry lookAtPlayer(std::string_view name) const;

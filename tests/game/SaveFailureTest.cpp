@@ -78,6 +78,7 @@ TEST_F(SaveFailureTest, AFileThatFailsAtTheEndOfAMatchLeavesEveryFileAsItWas)
         { Failure::look, "Ann", "Save/Players/Ann", "cannot be read" },
         { Failure::look, "High", "Save/Game/High", "cannot be read" },
         { Failure::read, "Ann", "Save/Players/Ann", "cannot be read" },
+        { Failure::read, "Players", "Save/Players", "cannot be read" },
         { Failure::read, "Bob", "Save/Players/Bob", "cannot be read" },
         { Failure::read, "Records", "Save/Game/Records", "cannot be read" },
         { Failure::read, "High", "Save/Game/High", "cannot be read" },
