@@ -14,10 +14,10 @@
 
 #ifndef ZORBEL_BARE_WINDOW_ONLY
 #include "core/SeededRandom.h"
-#include "ui/LocaleDate.h"
-#include "ui/MainWindow.h"
-#include "ui/QtAudioOutput.h"
-#include "ui/QtScheduler.h"
+#include "ui/main/MainWindow.h"
+#include "ui/platform/AudioModuleChannel.h"
+#include "ui/platform/LocaleDate.h"
+#include "ui/platform/QtScheduler.h"
 
 #include <QTemporaryDir>
 #endif

@@ -9,9 +9,9 @@
 #include "core/SeededRandom.h"
 #include "core/VirtualScheduler.h"
 #include "save/PlayerName.h"
-#include "ui/AudioOutput.h"
-#include "ui/MainWindow.h"
-#include "ui/ScreenSizes.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/ScreenSizes.h"
+#include "ui/platform/AudioOutput.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,14 +2,14 @@
 
 #include "core/SeededRandom.h"
 #include "save/SaveFolder.h"
-#include "ui/LocaleDate.h"
-#include "ui/MainWindow.h"
-#include "ui/ProgramFolder.h"
-#include "ui/QtAudioOutput.h"
-#include "ui/QtScheduler.h"
-#include "ui/ScreenSizes.h"
-#include "ui/StartWindow.h"
-#include "ui/TwipsToQt.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/ScreenSizes.h"
+#include "ui/platform/AudioModuleChannel.h"
+#include "ui/platform/LocaleDate.h"
+#include "ui/platform/ProgramFolder.h"
+#include "ui/platform/QtScheduler.h"
+#include "ui/widgets/ShownSize.h"
+#include "ui/windows/StartWindow.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/AudioOutput.h"
+#include "ui/platform/AudioOutput.h"
 
 namespace zorbel::testing {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "FakeAudioOutput.h"
+#include "FakeAudioChannel.h"
 #include "core/DateSource.h"
 #include "core/ScriptedRandom.h"
 #include "core/SeededRandom.h"
 #include "core/TemporaryFolder.h"
 #include "core/VirtualScheduler.h"
-#include "ui/MainWindow.h"
+#include "ui/main/MainWindow.h"
 
 #include <QTest>
 #include <initializer_list>

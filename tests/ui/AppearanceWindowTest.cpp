@@ -5,8 +5,8 @@
 
 #include "MainWindowHarness.h"
 #include "save/FileReplacement.h"
-#include "ui/ImageSettingsWindow.h"
-#include "ui/NewGameDialog.h"
+#include "ui/windows/ImageSettingsWindow.h"
+#include "ui/windows/NewGameDialog.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -8,8 +8,8 @@
 #include "MainWindowHarness.h"
 #include "browser/EngineStart.h"
 #include "core/Twips.h"
-#include "ui/BrowserLauncher.h"
-#include "ui/ProgramModules.h"
+#include "ui/main/BrowserLauncher.h"
+#include "ui/platform/ProgramModules.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -3,14 +3,14 @@
 
 #include "LastSecond.h"
 #include "MainWindowHarness.h"
-#include "ui/AboutWindow.h"
-#include "ui/FittedText.h"
-#include "ui/MainMenu.h"
-#include "ui/PossessionFrame.h"
-#include "ui/PrintSurface.h"
-#include "ui/StartWindow.h"
-#include "ui/ToolWindowFrame.h"
-#include "ui/TwipsToQt.h"
+#include "ui/board/PossessionFrame.h"
+#include "ui/main/MainMenu.h"
+#include "ui/widgets/FittedText.h"
+#include "ui/widgets/PrintSurface.h"
+#include "ui/widgets/ShownSize.h"
+#include "ui/widgets/ToolWindowFrame.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/StartWindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,12 +2,12 @@
 // settings, the player and timer boxes, the difficulty, the name lists, every check, Exit leaving
 // the match alone, and a whole match started from the dialog and played to its end.
 
-#include "ui/NewGameDialog.h"
+#include "ui/windows/NewGameDialog.h"
 #include "MainWindowHarness.h"
 #include "save/FileReplacement.h"
 #include "save/PlayerName.h"
-#include "ui/PrintSurface.h"
-#include "ui/TwipsToQt.h"
+#include "ui/widgets/PrintSurface.h"
+#include "ui/widgets/ShownSize.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 #include "MainWindowHarness.h"
 #include "match/KickPath.h"
 #include "save/FileReplacement.h"
-#include "ui/KickPathOverlay.h"
+#include "ui/board/KickPathOverlay.h"
 
 #include <QAction>
 #include <QTest>

@@ -6,8 +6,8 @@
 #include "MainWindowHarness.h"
 #include "match/BoardLayout.h"
 #include "save/PlayerName.h"
-#include "ui/NoticeWindow.h"
-#include "ui/TwipsToQt.h"
+#include "ui/board/NoticeWindow.h"
+#include "ui/widgets/ShownSize.h"
 
 #include <QAction>
 #include <QCheckBox>

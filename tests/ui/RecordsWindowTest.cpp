@@ -3,13 +3,13 @@
 // full table leave, the records before and after the first timed match, the player chooser, files
 // that hold no whole table, and the window closing by `exit` and by the main window's activation.
 
-#include "ui/RecordsWindow.h"
+#include "ui/windows/RecordsWindow.h"
 #include "FilesUnder.h"
 #include "MainWindowHarness.h"
 #include "save/FileReplacement.h"
 #include "save/PlayerName.h"
-#include "ui/PrintSurface.h"
-#include "ui/TwipsToQt.h"
+#include "ui/widgets/PrintSurface.h"
+#include "ui/widgets/ShownSize.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -6,8 +6,8 @@
 // and a picture shown on more pixels is the one drawn at twice the size, not the designed one
 // stretched.
 
-#include "ui/ScreenSizes.h"
-#include "FakeAudioOutput.h"
+#include "ui/main/ScreenSizes.h"
+#include "FakeAudioChannel.h"
 #include "core/DateSource.h"
 #include "core/ScriptedRandom.h"
 #include "core/SeededRandom.h"
@@ -15,12 +15,13 @@
 #include "core/VirtualScheduler.h"
 #include "match/BoardLayout.h"
 #include "save/FileReplacement.h"
-#include "ui/KickPathOverlay.h"
-#include "ui/MainWindow.h"
-#include "ui/NoticeWindow.h"
-#include "ui/PossessionFrame.h"
-#include "ui/ResourceFiles.h"
-#include "ui/TwipsToQt.h"
+#include "ui/board/KickPathOverlay.h"
+#include "ui/board/NoticeWindow.h"
+#include "ui/board/PossessionFrame.h"
+#include "ui/main/MainWindow.h"
+#include "ui/platform/ResourceFiles.h"
+#include "ui/widgets/ShownPicture.h"
+#include "ui/widgets/ShownSize.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,10 +2,10 @@
 // embedded sound plays without a copy, a stop silences it, and without a device, or for a sound
 // that does not exist, nothing plays.
 
-#include "ui/SoundPlayer.h"
-#include "FakeAudioOutput.h"
-#include "ui/QtAudioOutput.h"
-#include "ui/ResourceFiles.h"
+#include "ui/platform/SoundPlayer.h"
+#include "FakeAudioChannel.h"
+#include "ui/platform/AudioModuleChannel.h"
+#include "ui/platform/ResourceFiles.h"
 
 #include <QFile>
 #include <QRegularExpression>

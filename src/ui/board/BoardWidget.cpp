@@ -1,10 +1,11 @@
-#include "ui/BoardWidget.h"
+#include "ui/board/BoardWidget.h"
 
 #include "match/BoardLayout.h"
-#include "ui/FittedText.h"
-#include "ui/GameFonts.h"
-#include "ui/ResourceFiles.h"
-#include "ui/TwipsToQt.h"
+#include "ui/platform/ResourceFiles.h"
+#include "ui/widgets/FittedText.h"
+#include "ui/widgets/GameFonts.h"
+#include "ui/widgets/ShownPicture.h"
+#include "ui/widgets/ShownSize.h"
 
 #include <QEvent>
 #include <QPainter>

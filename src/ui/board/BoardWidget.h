@@ -2,7 +2,7 @@
 
 #include "core/Picture.h"
 #include "match/Control.h"
-#include "ui/BoardControl.h"
+#include "ui/widgets/BoardControl.h"
 
 #include <QLabel>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "ui/KeyboardPlay.h"
+#include "ui/board/KeyboardPlay.h"
 
-#include "ui/BoardWidget.h"
+#include "ui/board/BoardWidget.h"
 
 #include <QKeyEvent>
 #include <algorithm>

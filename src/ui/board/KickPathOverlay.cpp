@@ -1,9 +1,9 @@
-#include "ui/KickPathOverlay.h"
+#include "ui/board/KickPathOverlay.h"
 
 #include "match/KickPath.h"
 #include "match/Match.h"
-#include "ui/BoardWidget.h"
-#include "ui/TwipsToQt.h"
+#include "ui/board/BoardWidget.h"
+#include "ui/widgets/ShownSize.h"
 
 #include <QPainter>
 

@@ -1,9 +1,10 @@
-#include "ui/NoticeWindow.h"
+#include "ui/board/NoticeWindow.h"
 
-#include "ui/FittedText.h"
-#include "ui/GameFonts.h"
-#include "ui/ResourceFiles.h"
-#include "ui/TwipsToQt.h"
+#include "ui/platform/ResourceFiles.h"
+#include "ui/widgets/FittedText.h"
+#include "ui/widgets/GameFonts.h"
+#include "ui/widgets/ShownPicture.h"
+#include "ui/widgets/ShownSize.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

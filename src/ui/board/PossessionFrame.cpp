@@ -1,9 +1,9 @@
-#include "ui/PossessionFrame.h"
+#include "ui/board/PossessionFrame.h"
 
 #include "match/BoardLayout.h"
 #include "match/Match.h"
-#include "ui/BoardWidget.h"
-#include "ui/TwipsToQt.h"
+#include "ui/board/BoardWidget.h"
+#include "ui/widgets/ShownSize.h"
 
 #include <QPainter>
 

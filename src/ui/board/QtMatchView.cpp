@@ -1,9 +1,9 @@
-#include "ui/QtMatchView.h"
+#include "ui/board/QtMatchView.h"
 
 #include "match/BoardLayout.h"
-#include "ui/BoardWidget.h"
-#include "ui/SoundPlayer.h"
-#include "ui/TwipsToQt.h"
+#include "ui/board/BoardWidget.h"
+#include "ui/platform/SoundPlayer.h"
+#include "ui/widgets/ShownSize.h"
 
 namespace zorbel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "match/MatchView.h"
-#include "ui/NoticeWindow.h"
+#include "ui/board/NoticeWindow.h"
 
 #include <QMap>
 #include <QPointer>

@@ -1,9 +1,9 @@
-#include "ui/BrowserLauncher.h"
+#include "ui/main/BrowserLauncher.h"
 
 #include "browser/BrowserModule.h"
-#include "ui/GameFonts.h"
-#include "ui/ProgramModules.h"
-#include "ui/ResourceFiles.h"
+#include "ui/platform/ProgramModules.h"
+#include "ui/platform/ResourceFiles.h"
+#include "ui/widgets/GameFonts.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "ui/MainMenu.h"
+#include "ui/main/MainMenu.h"
 
 namespace zorbel {
 

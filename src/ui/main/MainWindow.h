@@ -3,11 +3,11 @@
 #include "game/Game.h"
 #include "game/NewGameMemory.h"
 #include "game/RecordsViews.h"
-#include "ui/BoardWidget.h"
-#include "ui/BrowserLauncher.h"
-#include "ui/QtMatchView.h"
-#include "ui/ResourceFiles.h"
-#include "ui/SoundPlayer.h"
+#include "ui/board/BoardWidget.h"
+#include "ui/board/QtMatchView.h"
+#include "ui/main/BrowserLauncher.h"
+#include "ui/platform/ResourceFiles.h"
+#include "ui/platform/SoundPlayer.h"
 
 #include <QMainWindow>
 #include <QPointer>

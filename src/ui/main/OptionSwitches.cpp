@@ -1,8 +1,8 @@
-#include "ui/OptionSwitches.h"
+#include "ui/main/OptionSwitches.h"
 
 #include "save/SaveFolder.h"
-#include "ui/KickPathOverlay.h"
-#include "ui/SoundPlayer.h"
+#include "ui/board/KickPathOverlay.h"
+#include "ui/platform/SoundPlayer.h"
 
 #include <QAction>
 

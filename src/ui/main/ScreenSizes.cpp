@@ -1,8 +1,8 @@
-#include "ui/ScreenSizes.h"
+#include "ui/main/ScreenSizes.h"
 
 #include "save/SaveFolder.h"
-#include "ui/BoardWidget.h"
-#include "ui/TwipsToQt.h"
+#include "ui/board/BoardWidget.h"
+#include "ui/widgets/ShownSize.h"
 
 #include <QAction>
 #include <QMainWindow>

@@ -1,7 +1,7 @@
-#include "ui/QtAudioOutput.h"
+#include "ui/platform/AudioModuleChannel.h"
 
 #include "audio/AudioModule.h"
-#include "ui/ProgramModules.h"
+#include "ui/platform/ProgramModules.h"
 
 #include <QCoreApplication>
 #include <QPluginLoader>

@@ -1,4 +1,4 @@
-#include "ui/LocaleDate.h"
+#include "ui/platform/LocaleDate.h"
 
 #include <QDate>
 #include <QLocale>

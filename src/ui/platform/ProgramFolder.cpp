@@ -1,4 +1,4 @@
-#include "ui/ProgramFolder.h"
+#include "ui/platform/ProgramFolder.h"
 
 #include <QDir>
 #include <QFileInfo>

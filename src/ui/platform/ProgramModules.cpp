@@ -1,4 +1,4 @@
-#include "ui/ProgramModules.h"
+#include "ui/platform/ProgramModules.h"
 
 #include <QDir>
 

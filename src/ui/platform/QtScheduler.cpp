@@ -1,4 +1,4 @@
-#include "ui/QtScheduler.h"
+#include "ui/platform/QtScheduler.h"
 
 #include <algorithm>
 

@@ -1,12 +1,4 @@
-#include "ui/ResourceFiles.h"
-
-#include "ui/TwipsToQt.h"
-
-#include <QFile>
-#include <QImage>
-#include <QPaintDevice>
-#include <QPixmapCache>
-#include <cmath>
+#include "ui/platform/ResourceFiles.h"
 
 namespace zorbel {
 
@@ -34,45 +26,6 @@ QString soundFile(Sound sound)
 QString doubleSizeFile(const QString& file)
 {
     return file + "@2x";
-}
-
-QPixmap shownPicture(const QString& file, qreal devicePixelRatio)
-{
-    // Device pixels for each designed pixel.
-    const qreal wanted = shownSize() / 100.0 * devicePixelRatio;
-    if (wanted == 1.0)
-        return QPixmap(file);
-    const QString key
-        = QString("zorbel-shown:%1:%2:%3").arg(file).arg(shownSize()).arg(devicePixelRatio);
-    QPixmap shown;
-    if (QPixmapCache::find(key, &shown))
-        return shown;
-
-    const QString doubled = doubleSizeFile(file);
-    const bool fromDoubled = wanted > 1.0 && QFile::exists(doubled);
-    QImage image(fromDoubled ? doubled : file);
-    if (image.isNull())
-        return {};
-    const qreal drawnAt = fromDoubled ? 2.0 : 1.0;
-    const QSize designed = image.size() / drawnAt;
-    const QSize device(static_cast<int>(std::lround(designed.width() * wanted)),
-        static_cast<int>(std::lround(designed.height() * wanted)));
-    if (image.size() != device) {
-        // A whole multiple keeps every edge hard; any other step is resampled.
-        const qreal step = wanted / drawnAt;
-        const bool whole = step > 1.0 && step == std::floor(step);
-        image = image.scaled(device, Qt::IgnoreAspectRatio,
-            whole ? Qt::FastTransformation : Qt::SmoothTransformation);
-    }
-    image.setDevicePixelRatio(devicePixelRatio);
-    shown = QPixmap::fromImage(image);
-    QPixmapCache::insert(key, shown);
-    return shown;
-}
-
-QPixmap shownPicture(const QString& file, const QPaintDevice& shownOn)
-{
-    return shownPicture(file, shownOn.devicePixelRatioF());
 }
 
 } // namespace zorbel

@@ -1,6 +1,6 @@
-#include "ui/SoundPlayer.h"
+#include "ui/platform/SoundPlayer.h"
 
-#include "ui/ResourceFiles.h"
+#include "ui/platform/ResourceFiles.h"
 
 #include <QFile>
 #include <QResource>

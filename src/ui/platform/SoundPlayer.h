@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Sound.h"
-#include "ui/AudioOutput.h"
+#include "ui/platform/AudioOutput.h"
 
 #include <QString>
 #include <optional>

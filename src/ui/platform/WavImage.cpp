@@ -1,4 +1,4 @@
-#include "ui/WavImage.h"
+#include "ui/platform/WavImage.h"
 
 #include <QtEndian>
 

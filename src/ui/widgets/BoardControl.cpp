@@ -1,6 +1,6 @@
-#include "ui/BoardControl.h"
+#include "ui/widgets/BoardControl.h"
 
-#include "ui/TwipsToQt.h"
+#include "ui/widgets/ShownSize.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "ui/FittedText.h"
+#include "ui/widgets/FittedText.h"
 
-#include "ui/TwipsToQt.h"
+#include "ui/widgets/ShownSize.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "ui/GameFonts.h"
+#include "ui/widgets/GameFonts.h"
 
-#include "ui/TwipsToQt.h"
+#include "ui/widgets/ShownSize.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
-#include "ui/KeptOverMainWindow.h"
+#include "ui/widgets/KeptOverMainWindow.h"
 
-#include "ui/TwipsToQt.h"
+#include "ui/widgets/ShownSize.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "ui/PrintSurface.h"
+#include "ui/widgets/PrintSurface.h"
 
-#include "ui/TwipsToQt.h"
+#include "ui/widgets/ShownSize.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "ui/TwipsToQt.h"
+#include "ui/widgets/ShownSize.h"
 
 namespace zorbel {
 

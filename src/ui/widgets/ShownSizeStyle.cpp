@@ -1,6 +1,6 @@
-#include "ui/ShownSizeStyle.h"
+#include "ui/widgets/ShownSizeStyle.h"
 
-#include "ui/TwipsToQt.h"
+#include "ui/widgets/ShownSize.h"
 
 #include <QApplication>
 #include <QComboBox>

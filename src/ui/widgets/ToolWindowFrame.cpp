@@ -1,4 +1,4 @@
-#include "ui/ToolWindowFrame.h"
+#include "ui/widgets/ToolWindowFrame.h"
 
 #include <QEvent>
 #include <QGuiApplication>

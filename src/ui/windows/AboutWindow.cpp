@@ -1,11 +1,12 @@
-#include "ui/AboutWindow.h"
+#include "ui/windows/AboutWindow.h"
 
-#include "ui/GameFonts.h"
-#include "ui/PrintSurface.h"
-#include "ui/ResourceFiles.h"
-#include "ui/ShownSizeStyle.h"
-#include "ui/ToolWindowFrame.h"
-#include "ui/TwipsToQt.h"
+#include "ui/platform/ResourceFiles.h"
+#include "ui/widgets/GameFonts.h"
+#include "ui/widgets/PrintSurface.h"
+#include "ui/widgets/ShownPicture.h"
+#include "ui/widgets/ShownSize.h"
+#include "ui/widgets/ShownSizeStyle.h"
+#include "ui/widgets/ToolWindowFrame.h"
 
 #include <QDir>
 #include <QLabel>

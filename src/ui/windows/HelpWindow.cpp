@@ -1,13 +1,14 @@
-#include "ui/HelpWindow.h"
+#include "ui/windows/HelpWindow.h"
 
 #include "game/HelpPageLayout.h"
 #include "game/HelpText.h"
-#include "ui/GameFonts.h"
-#include "ui/KeptOverMainWindow.h"
-#include "ui/PrintSurface.h"
-#include "ui/ResourceFiles.h"
-#include "ui/ToolWindowFrame.h"
-#include "ui/TwipsToQt.h"
+#include "ui/platform/ResourceFiles.h"
+#include "ui/widgets/GameFonts.h"
+#include "ui/widgets/KeptOverMainWindow.h"
+#include "ui/widgets/PrintSurface.h"
+#include "ui/widgets/ShownPicture.h"
+#include "ui/widgets/ShownSize.h"
+#include "ui/widgets/ToolWindowFrame.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,10 +1,11 @@
-#include "ui/ImageSettingsWindow.h"
+#include "ui/windows/ImageSettingsWindow.h"
 
-#include "ui/GameFonts.h"
-#include "ui/ResourceFiles.h"
-#include "ui/ShownSizeStyle.h"
-#include "ui/ToolWindowFrame.h"
-#include "ui/TwipsToQt.h"
+#include "ui/platform/ResourceFiles.h"
+#include "ui/widgets/GameFonts.h"
+#include "ui/widgets/ShownPicture.h"
+#include "ui/widgets/ShownSize.h"
+#include "ui/widgets/ShownSizeStyle.h"
+#include "ui/widgets/ToolWindowFrame.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -1,13 +1,14 @@
-#include "ui/NewGameDialog.h"
+#include "ui/windows/NewGameDialog.h"
 
 #include "game/Game.h"
-#include "ui/GameFonts.h"
-#include "ui/ResourceFiles.h"
-#include "ui/SetupErrorWindow.h"
-#include "ui/ShownSizeStyle.h"
-#include "ui/SoundPlayer.h"
-#include "ui/ToolWindowFrame.h"
-#include "ui/TwipsToQt.h"
+#include "ui/platform/ResourceFiles.h"
+#include "ui/platform/SoundPlayer.h"
+#include "ui/widgets/GameFonts.h"
+#include "ui/widgets/ShownPicture.h"
+#include "ui/widgets/ShownSize.h"
+#include "ui/widgets/ShownSizeStyle.h"
+#include "ui/widgets/ToolWindowFrame.h"
+#include "ui/windows/SetupErrorWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>

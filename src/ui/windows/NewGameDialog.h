@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/NewGameForm.h"
-#include "ui/SetupErrorWindow.h"
+#include "ui/windows/SetupErrorWindow.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,14 +1,15 @@
-#include "ui/RecordsWindow.h"
+#include "ui/windows/RecordsWindow.h"
 
 #include "save/SaveFolder.h"
-#include "ui/BoardControl.h"
-#include "ui/GameFonts.h"
-#include "ui/KeptOverMainWindow.h"
-#include "ui/PrintSurface.h"
-#include "ui/ResourceFiles.h"
-#include "ui/ShownSizeStyle.h"
-#include "ui/ToolWindowFrame.h"
-#include "ui/TwipsToQt.h"
+#include "ui/platform/ResourceFiles.h"
+#include "ui/widgets/BoardControl.h"
+#include "ui/widgets/GameFonts.h"
+#include "ui/widgets/KeptOverMainWindow.h"
+#include "ui/widgets/PrintSurface.h"
+#include "ui/widgets/ShownPicture.h"
+#include "ui/widgets/ShownSize.h"
+#include "ui/widgets/ShownSizeStyle.h"
+#include "ui/widgets/ToolWindowFrame.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -1,10 +1,11 @@
-#include "ui/SetupErrorWindow.h"
+#include "ui/windows/SetupErrorWindow.h"
 
-#include "ui/GameFonts.h"
-#include "ui/PrintSurface.h"
-#include "ui/ResourceFiles.h"
-#include "ui/ToolWindowFrame.h"
-#include "ui/TwipsToQt.h"
+#include "ui/platform/ResourceFiles.h"
+#include "ui/widgets/GameFonts.h"
+#include "ui/widgets/PrintSurface.h"
+#include "ui/widgets/ShownPicture.h"
+#include "ui/widgets/ShownSize.h"
+#include "ui/widgets/ToolWindowFrame.h"
 
 #include <QLabel>
 #include <QMouseEvent>

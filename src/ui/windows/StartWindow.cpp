@@ -1,8 +1,8 @@
-#include "ui/StartWindow.h"
+#include "ui/windows/StartWindow.h"
 
-#include "ui/GameFonts.h"
-#include "ui/PrintSurface.h"
-#include "ui/TwipsToQt.h"
+#include "ui/widgets/GameFonts.h"
+#include "ui/widgets/PrintSurface.h"
+#include "ui/widgets/ShownSize.h"
 
 #include <QTimer>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/WavImage.h"
+#include "ui/platform/WavImage.h"
 
 namespace zorbel {
 
