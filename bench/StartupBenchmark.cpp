@@ -105,7 +105,7 @@ int gameWindow(long long since, const QString& folder)
 {
     zorbel::QtScheduler scheduler;
     zorbel::SeededRandom random(1, zorbel::SeededRandom::Reseeding::FromTimeOfDay);
-    zorbel::QtAudioOutput audio(ZORBEL_AUDIO_MODULE_FILE);
+    zorbel::AudioModuleChannel audio(ZORBEL_AUDIO_MODULE_FILE);
     zorbel::LocaleDate date;
     zorbel::MainWindow window(scheduler, random, audio, folder.toStdString(), date);
     return report(window, since);

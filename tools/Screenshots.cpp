@@ -5,13 +5,13 @@
 // long names and the help window's pages, then the browser on the game's own page, and writes a
 // picture of the windows after each step, for people to look at.
 
+#include "audio/AudioChannel.h"
 #include "core/DateSource.h"
 #include "core/SeededRandom.h"
 #include "core/VirtualScheduler.h"
 #include "save/PlayerName.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/ScreenSizes.h"
-#include "ui/platform/AudioOutput.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,10 +31,10 @@
 
 namespace {
 
-class SilentOutput final : public zorbel::AudioOutput {
+class SilentChannel final : public zorbel::AudioChannel {
 public:
     bool hasDevice() const override { return false; }
-    void start(const zorbel::WavImage&) override { }
+    void play(const QByteArray&, int, int, int) override { }
     void stop() override { }
 };
 
@@ -52,7 +52,7 @@ int main(int argc, char** argv)
     QTemporaryDir programFolder;
     zorbel::VirtualScheduler scheduler;
     zorbel::SeededRandom random(11, zorbel::SeededRandom::Reseeding::Never);
-    SilentOutput audio;
+    SilentChannel audio;
     zorbel::FixedDate date("13/12/2026");
     // The tool stands in its own build folder, not the game's: it names the browser module.
     zorbel::MainWindow window(scheduler, random, audio, programFolder.path().toStdString(), date,

@@ -35,7 +35,7 @@ int main(int argc, char** argv)
     zorbel::QtScheduler scheduler;
     zorbel::SeededRandom random(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()),
         zorbel::SeededRandom::Reseeding::FromTimeOfDay);
-    zorbel::QtAudioOutput audio;
+    zorbel::AudioModuleChannel audio;
     zorbel::LocaleDate date;
     const std::filesystem::path folder
         = zorbel::programFolder(QCoreApplication::applicationDirPath(),

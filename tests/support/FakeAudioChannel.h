@@ -1,16 +1,16 @@
 #pragma once
 
-#include "ui/platform/AudioOutput.h"
+#include "audio/AudioChannel.h"
 
 namespace zorbel::testing {
 
-// An audio output that only remembers what it was asked to do.
-class FakeAudioOutput final : public AudioOutput {
+// A sound channel that only remembers what it was asked to do.
+class FakeAudioChannel final : public AudioChannel {
 public:
     bool hasDevice() const override { return device; }
-    void start(const WavImage& image) override
+    void play(const QByteArray& samples, int, int, int) override
     {
-        playing = image.samples;
+        playing = samples;
         ++starts;
     }
     void stop() override { playing.clear(); }

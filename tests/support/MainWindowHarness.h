@@ -40,7 +40,7 @@ struct MainWindowHarness {
     VirtualScheduler scheduler;
     SeededRandom fallback { 5, SeededRandom::Reseeding::Never };
     ScriptedRandom random { fallback };
-    FakeAudioOutput audio;
+    FakeAudioChannel audio;
     FixedDate date { "13/12/2026" };
     MainWindow window;
     int beeps = 0;

@@ -63,7 +63,7 @@ private:
     std::unique_ptr<testing::MainWindowHarness> m_harness;
     MainWindow* m_window = nullptr;
     VirtualScheduler* m_scheduler = nullptr;
-    testing::FakeAudioOutput* m_audio = nullptr;
+    testing::FakeAudioChannel* m_audio = nullptr;
 };
 
 void MainWindowTest::init()

@@ -50,7 +50,7 @@ struct Started {
     VirtualScheduler scheduler;
     SeededRandom fallback { 5, SeededRandom::Reseeding::Never };
     ScriptedRandom random { fallback };
-    testing::FakeAudioOutput audio;
+    testing::FakeAudioChannel audio;
     FixedDate date { "13/12/2026" };
     MainWindow window;
 };

@@ -51,7 +51,7 @@ QCursor gamePointer(int pointer, qreal devicePixelRatio)
 }
 } // namespace
 
-MainWindow::MainWindow(Scheduler& scheduler, RandomSource& random, AudioOutput& audio,
+MainWindow::MainWindow(Scheduler& scheduler, RandomSource& random, AudioChannel& audio,
     const std::filesystem::path& programFolder, const DateSource& date, BrowserSetup browser)
     : QMainWindow(nullptr, Qt::FramelessWindowHint)
     , m_scheduler(scheduler)

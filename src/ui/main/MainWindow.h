@@ -15,7 +15,7 @@
 
 namespace zorbel {
 
-class AudioOutput;
+class AudioChannel;
 class KickPathOverlay;
 class PossessionFrame;
 class DateSource;
@@ -29,7 +29,7 @@ class MainWindow : public QMainWindow {
 
 public:
     // The browser of the Help menu's link entries opens at the addresses of `browser`.
-    MainWindow(Scheduler& scheduler, RandomSource& random, AudioOutput& audio,
+    MainWindow(Scheduler& scheduler, RandomSource& random, AudioChannel& audio,
         const std::filesystem::path& programFolder, const DateSource& date,
         BrowserSetup browser = {});
 

@@ -8,18 +8,18 @@
 
 namespace zorbel {
 
-QtAudioOutput::QtAudioOutput(QString module)
+AudioModuleChannel::AudioModuleChannel(QString module)
     : m_module(std::move(module))
 {
 }
 
-QtAudioOutput::~QtAudioOutput()
+AudioModuleChannel::~AudioModuleChannel()
 {
     if (m_channel)
         m_channel->stop();
 }
 
-AudioChannel* QtAudioOutput::channel() const
+AudioChannel* AudioModuleChannel::channel() const
 {
     if (!m_loader) {
         m_loader = std::make_unique<QPluginLoader>(m_module.isEmpty()
@@ -34,18 +34,19 @@ AudioChannel* QtAudioOutput::channel() const
     return m_channel.get();
 }
 
-bool QtAudioOutput::hasDevice() const
+bool AudioModuleChannel::hasDevice() const
 {
     return channel() && m_channel->hasDevice();
 }
 
-void QtAudioOutput::start(const WavImage& image)
+void AudioModuleChannel::play(
+    const QByteArray& samples, int sampleRate, int channels, int bitsPerSample)
 {
     if (channel())
-        m_channel->play(image.samples, image.sampleRate, image.channels, image.bitsPerSample);
+        m_channel->play(samples, sampleRate, channels, bitsPerSample);
 }
 
-void QtAudioOutput::stop()
+void AudioModuleChannel::stop()
 {
     // Nothing plays before the module is in.
     if (m_channel)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/platform/AudioOutput.h"
+#include "audio/AudioChannel.h"
 
 #include <QString>
 #include <memory>
@@ -9,19 +9,17 @@ class QPluginLoader;
 
 namespace zorbel {
 
-class AudioChannel;
-
-// The sound channel on the system's default audio output. Qt Multimedia, which plays it, comes in
-// the audio module, loaded when a sound is first asked for; without the module there is silence,
-// as without a device.
-class QtAudioOutput final : public AudioOutput {
+// The sound channel of the audio module, on the system's default audio output. Qt Multimedia,
+// which plays it, comes in the module, loaded when a sound is first asked for; without the module
+// there is silence, as without a device.
+class AudioModuleChannel final : public AudioChannel {
 public:
     // `module` is the audio module's file; empty for where the program finds it.
-    explicit QtAudioOutput(QString module = {});
-    ~QtAudioOutput() override;
+    explicit AudioModuleChannel(QString module = {});
+    ~AudioModuleChannel() override;
 
     bool hasDevice() const override;
-    void start(const WavImage& image) override;
+    void play(const QByteArray& samples, int sampleRate, int channels, int bitsPerSample) override;
     void stop() override;
 
     // Whether the audio module is in, for tests.

@@ -1,6 +1,7 @@
 #include "ui/platform/SoundPlayer.h"
 
 #include "ui/platform/ResourceFiles.h"
+#include "ui/platform/WavImage.h"
 
 #include <QFile>
 #include <QResource>
@@ -8,8 +9,8 @@
 
 namespace zorbel {
 
-SoundPlayer::SoundPlayer(AudioOutput& output, QString folder)
-    : m_output(output)
+SoundPlayer::SoundPlayer(AudioChannel& channel, QString folder)
+    : m_channel(channel)
     , m_folder(std::move(folder))
 {
 }
@@ -17,7 +18,7 @@ SoundPlayer::SoundPlayer(AudioOutput& output, QString folder)
 void SoundPlayer::play(Sound sound)
 {
     // Nothing is read while nothing can be heard.
-    if (m_silenced || !m_output.hasDevice())
+    if (m_silenced || !m_channel.hasDevice())
         return;
     const QString path = m_folder + soundName(sound);
     // An embedded sound stored as it is plays from the program's own bytes: no copy is made, and
@@ -36,13 +37,13 @@ void SoundPlayer::play(Sound sound)
     }
     if (!image)
         return;
-    m_output.start(*image);
+    m_channel.play(image->samples, image->sampleRate, image->channels, image->bitsPerSample);
     m_lastStarted = sound;
 }
 
 void SoundPlayer::stop()
 {
-    m_output.stop();
+    m_channel.stop();
 }
 
 void SoundPlayer::setSilenced(bool silenced)

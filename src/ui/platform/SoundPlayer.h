@@ -1,7 +1,7 @@
 #pragma once
 
+#include "audio/AudioChannel.h"
 #include "core/Sound.h"
-#include "ui/platform/AudioOutput.h"
 
 #include <QString>
 #include <optional>
@@ -13,7 +13,7 @@ namespace zorbel {
 class SoundPlayer {
 public:
     // The sounds are read from `folder`, the embedded ones unless a test gives another.
-    explicit SoundPlayer(AudioOutput& output, QString folder = ":/sounds/");
+    explicit SoundPlayer(AudioChannel& channel, QString folder = ":/sounds/");
 
     // Plays the sound in the background.
     void play(Sound sound);
@@ -27,7 +27,7 @@ public:
     std::optional<Sound> lastStarted() const { return m_lastStarted; }
 
 private:
-    AudioOutput& m_output;
+    AudioChannel& m_channel;
     QString m_folder;
     std::optional<Sound> m_lastStarted;
     bool m_silenced = false;
