@@ -42,11 +42,12 @@ int main(int argc, char** argv)
             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 
     // The start-up window comes at the size the player chose for the game, as far as it fits.
+    zorbel::ShownSize shown = zorbel::ShownSize::normal();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        zorbel::setShownSize(zorbel::sizeToShow(zorbel::SaveFolder(folder).readScreenSize(),
+        shown = zorbel::ShownSize(zorbel::sizeToShow(zorbel::SaveFolder(folder).readScreenSize(),
             screen->availableGeometry().size(), zorbel::StartWindow::twipsSize(), 0));
     }
-    auto* start = new zorbel::StartWindow;
+    auto* start = new zorbel::StartWindow(shown);
     centre(*start);
     start->show();
 

@@ -213,17 +213,18 @@ void MainWindowTest::aNameStaysInsideItsBox()
     m_window->view().showNotice(Notice::FormGoal);
     m_window->view().setNoticeText(Notice::FormEnd, "Label2", name.toStdString());
     m_window->view().showNotice(Notice::FormEnd);
+    const ShownSize normal = ShownSize::normal();
     const struct {
         QLabel* label;
         QRect box; // where the label was designed to stand
         QString name;
     } shown[] = {
-        { control(Control::p1), pxRect(480, 190, 1350, 200), name },
-        { control(Control::p2), pxRect(7560, 190, 1350, 200), other },
+        { control(Control::p1), normal.rect(480, 190, 1350, 200), name },
+        { control(Control::p2), normal.rect(7560, 190, 1350, 200), other },
         { m_window->view().openNotice(Notice::FormGoal)->label("Label1"),
-            pxRect(420, 1440, 1935, 315), name },
+            normal.rect(420, 1440, 1935, 315), name },
         { m_window->view().openNotice(Notice::FormEnd)->label("Label2"),
-            pxRect(450, 1680, 1950, 345), name },
+            normal.rect(450, 1680, 1950, 345), name },
     };
     for (const auto& [label, box, whole] : shown) {
         QCOMPARE(label->geometry(), box);
@@ -262,7 +263,7 @@ void MainWindowTest::aSaveProblemShowsWholeOnTheEndNotice()
 
     // Without a problem the notice keeps its designed size and shows no empty room.
     m_window->view().setNoticeText(Notice::FormEnd, "Label3", "");
-    QCOMPARE(notice->size(), pxSize(2820, 2010));
+    QCOMPARE(notice->size(), ShownSize::normal().size(2820, 2010));
     QVERIFY(!sentence->isVisible());
 }
 
@@ -427,7 +428,7 @@ void MainWindowTest::exitStopsTheSound()
 
 void MainWindowTest::theStartUpWindowTellsWhatTheGameIs()
 {
-    QPointer<StartWindow> start = new StartWindow;
+    QPointer<StartWindow> start = new StartWindow(ShownSize::normal());
     const auto& lines = start->printed().lines();
     QCOMPARE(lines.size(), std::size_t(10));
     QCOMPARE(lines.front().text, QString("An Australian Rules Football Simulator."));

@@ -346,13 +346,13 @@ void NewGameDialogTest::eachRefusalSentenceHasRoomOfItsOwn()
     QCOMPARE(problems.size(), std::size_t(1));
     const QString sentence = QString::fromStdString(problems.front());
 
-    SetupErrorWindow window(nullptr, sentence);
+    SetupErrorWindow window(nullptr, ShownSize::normal(), sentence);
     const QLabel* problem = window.findChild<QLabel*>("nameProblem");
     const QLabel* ok = window.findChild<QLabel*>("ok");
     QVERIFY(problem->isVisibleTo(&window));
     // Below the twelve lines and the button, and inside the window.
     QVERIFY(problem->y() > ok->geometry().bottom());
-    QCOMPARE(ok->pos(), pxPoint(1440, 4520));
+    QCOMPARE(ok->pos(), ShownSize::normal().point(1440, 4520));
     QVERIFY(window.rect().contains(problem->geometry()));
     const QRect wrapped = problem->fontMetrics().boundingRect(
         QRect(0, 0, problem->width(), 10000), Qt::TextWordWrap, problem->text());

@@ -159,7 +159,6 @@ void ScreenSizesTest::init()
 void ScreenSizesTest::cleanup()
 {
     m_folder.reset();
-    setShownSize(100);
 }
 
 void ScreenSizesTest::theSizesThatFitARoom_data()
@@ -227,7 +226,7 @@ void ScreenSizesTest::theMenuOffersTheSizesThatFitTheScreen()
             continue;
         }
         entry(game.window, size)->trigger();
-        QCOMPARE(shownSize(), size);
+        QCOMPARE(game.window.shownSize().percent(), size);
         QCOMPARE(ticked(game.window), QList<int> { size });
         QVERIFY2(game.window.width() <= room.width() && game.window.height() <= room.height(),
             qPrintable(QString("%1 does not fit").arg(size)));
@@ -240,7 +239,7 @@ void ScreenSizesTest::aChosenSizeIsShownAtOnceTickedAndKept()
     auto game = std::make_unique<Started>(m_folder->path());
     MainWindow& window = game->window;
     BoardWidget& board = window.board();
-    QCOMPARE(shownSize(), 100);
+    QCOMPARE(window.shownSize().percent(), 100);
     QCOMPARE(ticked(window), QList<int> { 100 });
     QCOMPARE(board.size(), QSize(634, 439));
     const int normalDigits = board.control(Control::min)->font().pixelSize();
@@ -265,9 +264,8 @@ void ScreenSizesTest::aChosenSizeIsShownAtOnceTickedAndKept()
 
     // The next start comes at the size kept.
     game.reset();
-    setShownSize(100);
     Started again(m_folder->path());
-    QCOMPARE(shownSize(), 200);
+    QCOMPARE(again.window.shownSize().percent(), 200);
     QCOMPARE(again.window.board().size(), QSize(1268, 878));
     QCOMPARE(ticked(again.window), QList<int> { 200 });
 
@@ -295,9 +293,8 @@ void ScreenSizesTest::aDamagedOrUnreadableFileIsNormalUntilTheChoice()
         std::filesystem::create_directories(sizeFile(m_folder->path()) / "inside");
     else
         put(m_folder->path(), bytes.toStdString());
-    setShownSize(300); // whatever came before
     Started game(m_folder->path());
-    QCOMPARE(shownSize(), 100);
+    QCOMPARE(game.window.shownSize().percent(), 100);
     QCOMPARE(game.window.board().size(), QSize(634, 439));
     QCOMPARE(ticked(game.window), QList<int> { 100 });
     if (folder)
@@ -326,7 +323,7 @@ void ScreenSizesTest::aKeptSizeTooLargeForThisScreenIsNotForgotten()
     Started game(m_folder->path());
     const QList<int> sizes = offered(game.window);
     QVERIFY(!sizes.contains(400)); // 2536 x 1756 is more than the screen
-    QCOMPARE(shownSize(), sizes.back());
+    QCOMPARE(game.window.shownSize().percent(), sizes.back());
     QCOMPARE(ticked(game.window), QList<int> { sizes.back() });
     QCOMPARE(kept(m_folder->path()), QByteArray("400\r\n"));
 }
@@ -427,13 +424,12 @@ void ScreenSizesTest::aPictureOnTwiceThePixelsIsTheFormDrawnAtTwiceTheSize()
     const QImage stretched = designed.scaled(38, 36);
     QVERIFY(imageOf(QPixmap::fromImage(doubled)) != imageOf(QPixmap::fromImage(stretched)));
 
-    setShownSize(100);
-    const QPixmap normal = shownPicture(ball, 1.0);
+    const QPixmap normal = shownPicture(ball, ShownSize::normal(), 1.0);
     QCOMPARE(normal.devicePixelRatio(), 1.0);
     QCOMPARE(imageOf(normal), imageOf(QPixmap::fromImage(designed)));
 
     // A screen of twice the pixels: the double-size form, laid out at the designed size.
-    const QPixmap sharp = shownPicture(ball, 2.0);
+    const QPixmap sharp = shownPicture(ball, ShownSize::normal(), 2.0);
     QCOMPARE(sharp.devicePixelRatio(), 2.0);
     QCOMPARE(sharp.deviceIndependentSize(), QSizeF(19, 18));
     QCOMPARE(imageOf(sharp), imageOf(QPixmap::fromImage(doubled)));
@@ -442,14 +438,12 @@ void ScreenSizesTest::aPictureOnTwiceThePixelsIsTheFormDrawnAtTwiceTheSize()
     QCOMPARE(label.sizeHint(), QSize(19, 18));
 
     // Twice the size on an ordinary screen: the same pixels, laid out at twice the size.
-    setShownSize(200);
-    const QPixmap large = shownPicture(ball, 1.0);
+    const QPixmap large = shownPicture(ball, ShownSize(200), 1.0);
     QCOMPARE(large.devicePixelRatio(), 1.0);
     QCOMPARE(imageOf(large), imageOf(QPixmap::fromImage(doubled)));
 
     // One and a half times: the double-size form made smaller, never the designed one enlarged.
-    setShownSize(150);
-    const QPixmap between = shownPicture(ball, 1.0);
+    const QPixmap between = shownPicture(ball, ShownSize(150), 1.0);
     QCOMPARE(between.size(), QSize(29, 27));
     QCOMPARE(imageOf(between),
         imageOf(QPixmap::fromImage(

@@ -5,7 +5,6 @@
 #include "ui/widgets/FittedText.h"
 #include "ui/widgets/GameFonts.h"
 #include "ui/widgets/ShownPicture.h"
-#include "ui/widgets/ShownSize.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -67,42 +66,44 @@ struct LabelLook {
     Qt::Alignment alignment;
 };
 
-LabelLook lookOf(Control label)
+LabelLook lookOf(Control label, ShownSize shown)
 {
     using enum Control;
     const QColor white(255, 255, 255);
     const QColor highlightText(255, 255, 255);
     switch (label) {
     case arrow:
-        return { gameFont("Fixedsys", 9, true), Qt::black, Qt::AlignCenter };
+        return { gameFont(shown, "Fixedsys", 9, true), Qt::black, Qt::AlignCenter };
     case die1:
     case die2:
-        return { gameFont("Times New Roman", 24, true), highlightText,
+        return { gameFont(shown, "Times New Roman", 24, true), highlightText,
             Qt::AlignHCenter | Qt::AlignTop };
     case min:
     case sec1:
-        return { gameFont("Times New Roman", 24, true), white, Qt::AlignLeft | Qt::AlignTop };
+        return { gameFont(shown, "Times New Roman", 24, true), white,
+            Qt::AlignLeft | Qt::AlignTop };
     case sec2:
-        return { gameFont("Times New Roman", 24, true), highlightText,
+        return { gameFont(shown, "Times New Roman", 24, true), highlightText,
             Qt::AlignLeft | Qt::AlignTop };
     case col:
-        return { gameFont("Times New Roman", 15.75, true), highlightText,
+        return { gameFont(shown, "Times New Roman", 15.75, true), highlightText,
             Qt::AlignLeft | Qt::AlignTop };
     case w1:
     case w2:
-        return { gameFont("Times New Roman", 24, true), QColor(0x87, 0xBD, 0xBB),
+        return { gameFont(shown, "Times New Roman", 24, true), QColor(0x87, 0xBD, 0xBB),
             Qt::AlignHCenter | Qt::AlignTop };
     case p1:
     case p2:
-        return { gameFont("Courier", 9.75, true), white, Qt::AlignLeft | Qt::AlignTop };
+        return { gameFont(shown, "Courier", 9.75, true), white, Qt::AlignLeft | Qt::AlignTop };
     default:
-        return { gameFont("Small Fonts", 6.75, true), white, Qt::AlignLeft | Qt::AlignTop };
+        return { gameFont(shown, "Small Fonts", 6.75, true), white, Qt::AlignLeft | Qt::AlignTop };
     }
 }
 } // namespace
 
-BoardWidget::BoardWidget(QWidget* parent)
+BoardWidget::BoardWidget(ShownSize shown, QWidget* parent)
     : QWidget(parent)
+    , m_shown(shown)
 {
     // The stopwatch faces under the turn stopwatches, `watch1` and `watch2`.
     for (int i = 0; i < 2; ++i) {
@@ -113,20 +114,20 @@ BoardWidget::BoardWidget(QWidget* parent)
     }
     for (int i = 0; i < controlCount; ++i)
         build(static_cast<Control>(i));
-    showAtSize();
+    showAtSize(shown);
 }
 
-void BoardWidget::showAtSize()
+void BoardWidget::showAtSize(ShownSize shown)
 {
-    if (m_shownAt == shownSize() && m_pixelRatio == devicePixelRatioF())
+    if (m_shown == shown && m_pixelRatio == devicePixelRatioF())
         return;
-    m_shownAt = shownSize();
+    m_shown = shown;
     m_pixelRatio = devicePixelRatioF();
-    setFixedSize(pxSize(twipsSize().width(), twipsSize().height()));
+    setFixedSize(m_shown.size(twipsSize().width(), twipsSize().height()));
     for (std::size_t i = 0; i < m_watchFaces.size(); ++i) {
         const QRect box = watchFaceBoxes[i];
-        m_watchFaces[i]->setPixmap(shownPicture(resourceFile(Picture::watch), *this));
-        m_watchFaces[i]->setGeometry(pxRect(box.x(), box.y(), box.width(), box.height()));
+        m_watchFaces[i]->setPixmap(shownPicture(resourceFile(Picture::watch), m_shown, *this));
+        m_watchFaces[i]->setGeometry(m_shown.rect(box.x(), box.y(), box.width(), box.height()));
     }
     for (int i = 0; i < controlCount; ++i)
         lookAtSize(static_cast<Control>(i));
@@ -136,13 +137,13 @@ void BoardWidget::showAtSize()
 void BoardWidget::build(Control control)
 {
     const ControlDesign& design = designOf(control);
-    auto* widget = new BoardControl(this);
+    auto* widget = new BoardControl(m_shown, this);
     widget->setAnswersPointer(takesClicks(control));
     widget->setObjectName(
         QString::fromLatin1(controlName(control).data(), qsizetype(controlName(control).size())));
     m_places[static_cast<std::size_t>(control)] = { design.x, design.y };
     if (!pictureOf(control)) {
-        const LabelLook look = lookOf(control);
+        const LabelLook look = lookOf(control, m_shown);
         QPalette palette = widget->palette();
         palette.setColor(QPalette::WindowText, look.colour);
         widget->setPalette(palette);
@@ -162,9 +163,10 @@ void BoardWidget::lookAtSize(Control control)
     const ControlDesign& design = designOf(control);
     BoardControl* widget = this->control(control);
     const QPoint place = m_places[static_cast<std::size_t>(control)];
-    widget->setGeometry(pxRect(place.x(), place.y(), design.width, design.height));
+    widget->setShownSize(m_shown);
+    widget->setGeometry(m_shown.rect(place.x(), place.y(), design.width, design.height));
     if (const auto picture = pictureOf(control)) {
-        widget->setPixmap(shownPicture(resourceFile(*picture), *this));
+        widget->setPixmap(shownPicture(resourceFile(*picture), m_shown, *this));
         return;
     }
     const auto& name = m_names[control == Control::p1 ? 0 : 1];
@@ -172,7 +174,7 @@ void BoardWidget::lookAtSize(Control control)
         showName(control, *name);
         return;
     }
-    widget->setFont(lookOf(control).font);
+    widget->setFont(lookOf(control, m_shown).font);
     if (m_widened[static_cast<std::size_t>(control)])
         widen(control);
 }
@@ -180,7 +182,7 @@ void BoardWidget::lookAtSize(Control control)
 void BoardWidget::showName(Control nameLabel, const QString& name)
 {
     m_names[nameLabel == Control::p1 ? 0 : 1] = name;
-    showFitted(*control(nameLabel), name, lookOf(nameLabel).font);
+    showFitted(*control(nameLabel), name, lookOf(nameLabel, m_shown).font, m_shown);
 }
 
 void BoardWidget::showText(Control label, const QString& text)
@@ -194,11 +196,11 @@ void BoardWidget::widen(Control label)
 {
     BoardControl* widget = control(label);
     const ControlDesign& design = designOf(label);
-    const int designed = screenPixels(design.width);
+    const int designed = m_shown.pixels(design.width);
     const int width = std::max(designed, widget->sizeHint().width());
     if (centred(label))
-        widget->setGeometry(
-            screenPixels(design.x) - (width - designed) / 2, widget->y(), width, widget->height());
+        widget->setGeometry(m_shown.pixels(design.x) - (width - designed) / 2, widget->y(), width,
+            widget->height());
     else
         widget->resize(width, widget->height());
 }
@@ -206,14 +208,14 @@ void BoardWidget::widen(Control label)
 void BoardWidget::moveControl(Control control, int x, int y)
 {
     m_places[static_cast<std::size_t>(control)] = { x, y };
-    this->control(control)->move(pxPoint(x, y));
+    this->control(control)->move(m_shown.point(x, y));
 }
 
 void BoardWidget::setBackground(int scene, SceneForm form)
 {
     m_scene = scene;
     m_form = form;
-    m_background = shownPicture(sceneFile(scene, form), *this);
+    m_background = shownPicture(sceneFile(scene, form), m_shown, *this);
     update();
 }
 
@@ -227,7 +229,7 @@ bool BoardWidget::event(QEvent* event)
 {
     // On a screen of another scale factor the pictures are taken again for its pixels.
     if (event->type() == QEvent::ScreenChangeInternal)
-        showAtSize();
+        showAtSize(m_shown);
     return QWidget::event(event);
 }
 

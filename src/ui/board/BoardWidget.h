@@ -3,6 +3,7 @@
 #include "core/Picture.h"
 #include "match/Control.h"
 #include "ui/widgets/BoardControl.h"
+#include "ui/widgets/ShownSize.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -17,7 +18,8 @@ class BoardWidget : public QWidget {
     Q_OBJECT
 
 public:
-    explicit BoardWidget(QWidget* parent = nullptr);
+    // The board laid out at the size shown.
+    BoardWidget(ShownSize shown, QWidget* parent);
 
     // The board's designed size in twips: the main window's drawing area.
     static constexpr QSize twipsSize() { return { 9510, 6585 }; }
@@ -38,9 +40,10 @@ public:
     const QPixmap& background() const { return m_background; }
     // Shows or hides the stopwatch faces `watch1` and `watch2` over the score panels.
     void showWatchFaces(bool shown);
-    // Lays the board out again at the size shown now (`shownSize`): its own size, and every
-    // control at its place in twips with its picture or font, as they stand in the match.
-    void showAtSize();
+    // Lays the board out again at a size shown: its own size, and every control at its place in
+    // twips with its picture or font, as they stand in the match.
+    void showAtSize(ShownSize shown);
+    ShownSize shownSize() const { return m_shown; }
 
 signals:
     void clicked(zorbel::Control control);
@@ -64,8 +67,8 @@ private:
     std::array<QLabel*, 2> m_watchFaces {};
     int m_scene = 0;
     SceneForm m_form = SceneForm::solid;
-    // The size and the screen's device pixel ratio the board was laid out for; none at first.
-    int m_shownAt = 0;
+    // The size and the screen's device pixel ratio the board was laid out for; no ratio at first.
+    ShownSize m_shown;
     qreal m_pixelRatio = 0;
     QPixmap m_background;
 };

@@ -3,7 +3,6 @@
 #include "match/KickPath.h"
 #include "match/Match.h"
 #include "ui/board/BoardWidget.h"
-#include "ui/widgets/ShownSize.h"
 
 #include <QPainter>
 
@@ -47,16 +46,17 @@ void KickPathOverlay::paintEvent(QPaintEvent*)
     const std::vector<Square> path = marks();
     if (path.empty())
         return;
+    const ShownSize shown = m_board.shownSize();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 255, 255, 70));
     for (const Square& square : path)
-        painter.drawEllipse(pxRect(square.x, square.y, ballWidth, ballHeight));
+        painter.drawEllipse(shown.rect(square.x, square.y, ballWidth, ballHeight));
     // Where the ball will come to rest, before any umpire's decision.
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(255, 230, 0, 190), shownPixels(2)));
-    painter.drawEllipse(pxRect(path.back().x, path.back().y, ballWidth, ballHeight));
+    painter.setPen(QPen(QColor(255, 230, 0, 190), shown.scaled(2)));
+    painter.drawEllipse(shown.rect(path.back().x, path.back().y, ballWidth, ballHeight));
 }
 
 } // namespace zorbel

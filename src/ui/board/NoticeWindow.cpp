@@ -4,7 +4,6 @@
 #include "ui/widgets/FittedText.h"
 #include "ui/widgets/GameFonts.h"
 #include "ui/widgets/ShownPicture.h"
-#include "ui/widgets/ShownSize.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -35,15 +34,15 @@ struct NoticeDesign {
     std::vector<LabelDesign> labels;
 };
 
-NoticeDesign breakNotice(const char* text, QRect label)
+NoticeDesign breakNotice(const char* text, QRect label, ShownSize shown)
 {
     return { { 2820, 2010 }, { 3390, 3725 }, Picture::crowd, QColor(255, 192, 192), true,
-        { { "Label1", label, text, gameFont("Comic Sans MS", 15.75) } } };
+        { { "Label1", label, text, gameFont(shown, "Comic Sans MS", 15.75) } } };
 }
 
-NoticeDesign designOf(Notice notice)
+NoticeDesign designOf(Notice notice, ShownSize shown)
 {
-    const QFont comic = gameFont("Comic Sans MS", 12);
+    const QFont comic = gameFont(shown, "Comic Sans MS", 12);
     switch (notice) {
     case Notice::FormGoal:
         return { { 2820, 2010 }, { 3395, 3725 }, Picture::crowd, Qt::black, false,
@@ -58,34 +57,37 @@ NoticeDesign designOf(Notice notice)
     case Notice::Form3:
         return { { 1590, 2280 }, { 3990, 3380 }, Picture::umpireLeft, Qt::black, false, {} };
     case Notice::Form4:
-        return { { 1590, 2280 }, { 3990, 3380 }, Picture::umpireRight, Qt::black, false,
-            { { "Label1", { 120, 1440, 0, 0 }, "", gameFont("Times New Roman", 24, true) } } };
+        return {
+            { 1590, 2280 }, { 3990, 3380 }, Picture::umpireRight, Qt::black, false,
+            { { "Label1", { 120, 1440, 0, 0 }, "", gameFont(shown, "Times New Roman", 24, true) } }
+        };
     case Notice::Form1st:
-        return breakNotice("1\\4  Time", { 720, 1510, 1395, 435 });
+        return breakNotice("1\\4  Time", { 720, 1510, 1395, 435 }, shown);
     case Notice::Form2nd:
-        return breakNotice("1\\2  Time", { 720, 1515, 1395, 435 });
+        return breakNotice("1\\2  Time", { 720, 1515, 1395, 435 }, shown);
     case Notice::Form3rd:
-        return breakNotice("3\\4  Time", { 690, 1510, 1455, 435 });
+        return breakNotice("3\\4  Time", { 690, 1510, 1455, 435 }, shown);
     case Notice::FormEnd:
         return { { 2820, 2010 }, { 3395, 3725 }, Picture::crowd, QColor(255, 192, 192), true,
             { { "Label1", { 430, 1440, 1935, 315 }, "Congratulations", comic },
                 { "Label2", { 450, 1680, 1950, 345 }, "", comic },
                 // Says so when the match could not be saved; the notice grows to hold it.
-                { "Label3", { 150, 2040, 2520, 0 }, "", gameFont("Arial", 9, true), true,
+                { "Label3", { 150, 2040, 2520, 0 }, "", gameFont(shown, "Arial", 9, true), true,
                     deepRed } } };
     }
     return {};
 }
 } // namespace
 
-NoticeWindow::NoticeWindow(Notice notice, QWidget* mainWindow)
+NoticeWindow::NoticeWindow(Notice notice, ShownSize shown, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint)
+    , m_shown(shown)
 {
-    const NoticeDesign design = designOf(notice);
+    const NoticeDesign design = designOf(notice, shown);
     setObjectName(
         QString::fromLatin1(noticeName(notice).data(), qsizetype(noticeName(notice).size())));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(pxSize(design.twips.width(), design.twips.height()));
+    setFixedSize(m_shown.size(design.twips.width(), design.twips.height()));
     m_designedHeight = height();
     m_offset = design.offset;
     m_closesOnClick = design.closesOnClick;
@@ -95,7 +97,7 @@ NoticeWindow::NoticeWindow(Notice notice, QWidget* mainWindow)
     setPalette(palette);
     setAutoFillBackground(true);
     auto* picture = new QLabel(this);
-    picture->setPixmap(shownPicture(resourceFile(design.picture), *this));
+    picture->setPixmap(shownPicture(resourceFile(design.picture), m_shown, *this));
     picture->setGeometry(rect());
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -110,11 +112,11 @@ NoticeWindow::NoticeWindow(Notice notice, QWidget* mainWindow)
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         const QRect& box = labelDesign.twips;
         if (box.width() > 0) {
-            label->setGeometry(pxRect(box.x(), box.y(), box.width(), box.height()));
+            label->setGeometry(m_shown.rect(box.x(), box.y(), box.width(), box.height()));
             label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
             label->setWordWrap(labelDesign.wraps);
         } else {
-            label->move(pxPoint(box.x(), box.y()));
+            label->move(m_shown.point(box.x(), box.y()));
             label->adjustSize();
         }
         const LabelKind kind = labelDesign.wraps ? LabelKind::sentence
@@ -134,7 +136,7 @@ void NoticeWindow::setLabelText(const QString& name, const QString& text)
         return;
     switch (shown.kind) {
     case LabelKind::fitted:
-        showFitted(*shown.label, text, shown.designedFont);
+        showFitted(*shown.label, text, shown.designedFont, m_shown);
         break;
     case LabelKind::sentence:
         showSentence(*shown.label, text);
@@ -151,7 +153,7 @@ void NoticeWindow::showSentence(QLabel& label, const QString& text)
     label.setToolTip(text); // a word longer than the notice is wide, a long name, is cut there
     label.setFixedHeight(text.isEmpty() ? 0 : label.heightForWidth(label.width()));
     label.setVisible(!text.isEmpty());
-    const int bottomMargin = screenPixels(90);
+    const int bottomMargin = m_shown.pixels(90);
     setFixedHeight(text.isEmpty()
             ? m_designedHeight
             : std::max(m_designedHeight, label.geometry().bottom() + 1 + bottomMargin));
@@ -160,7 +162,7 @@ void NoticeWindow::showSentence(QLabel& label, const QString& text)
 void NoticeWindow::placeOver(const QWidget* mainWindow)
 {
     if (mainWindow)
-        move(mainWindow->pos() + pxPoint(m_offset.x(), m_offset.y()));
+        move(mainWindow->pos() + m_shown.point(m_offset.x(), m_offset.y()));
 }
 
 void NoticeWindow::mouseReleaseEvent(QMouseEvent* event)

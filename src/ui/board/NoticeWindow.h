@@ -1,6 +1,7 @@
 #pragma once
 
 #include "match/Notice.h"
+#include "ui/widgets/ShownSize.h"
 
 #include <QLabel>
 #include <QMap>
@@ -14,7 +15,8 @@ class NoticeWindow : public QWidget {
     Q_OBJECT
 
 public:
-    NoticeWindow(Notice notice, QWidget* mainWindow);
+    // The notice at the size the board is shown at.
+    NoticeWindow(Notice notice, ShownSize shown, QWidget* mainWindow);
 
     // The label by its name ("Label1", "Label2"); null when the notice has no such label.
     QLabel* label(const QString& name) const { return m_labels.value(name).label; }
@@ -29,6 +31,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    ShownSize m_shown;
     QPoint m_offset; // twips
     bool m_closesOnClick = false;
     enum class LabelKind {

@@ -3,7 +3,6 @@
 #include "match/BoardLayout.h"
 #include "match/Match.h"
 #include "ui/board/BoardWidget.h"
-#include "ui/widgets/ShownSize.h"
 
 #include <QPainter>
 
@@ -37,14 +36,15 @@ void PossessionFrame::paintEvent(QPaintEvent*)
     if (player == 0)
         return;
     const PanelBox panel = scorePanel(player);
+    const ShownSize shown = m_board.shownSize();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(255, 225, 60), shownPixels(2)));
+    painter.setPen(QPen(QColor(255, 225, 60), shown.scaled(2)));
     painter.setBrush(Qt::NoBrush);
-    const qreal out = shownPixels(1);
-    painter.drawRoundedRect(
-        QRectF(pxRect(panel.x, panel.y, panel.width, panel.height)).adjusted(-out, -out, out, out),
-        shownPixels(5), shownPixels(5));
+    const qreal out = shown.scaled(1);
+    painter.drawRoundedRect(QRectF(shown.rect(panel.x, panel.y, panel.width, panel.height))
+                                .adjusted(-out, -out, out, out),
+        shown.scaled(5), shown.scaled(5));
 }
 
 } // namespace zorbel

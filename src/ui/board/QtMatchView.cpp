@@ -3,7 +3,6 @@
 #include "match/BoardLayout.h"
 #include "ui/board/BoardWidget.h"
 #include "ui/platform/SoundPlayer.h"
-#include "ui/widgets/ShownSize.h"
 
 namespace zorbel {
 
@@ -54,7 +53,7 @@ void QtMatchView::showNotice(Notice notice)
     m_mainWindow.raise();
     QPointer<NoticeWindow>& window = m_notices[static_cast<std::size_t>(notice)];
     if (!openNotice(notice))
-        window = new NoticeWindow(notice, &m_mainWindow);
+        window = new NoticeWindow(notice, m_board.shownSize(), &m_mainWindow);
     const QMap<QString, QString>& texts = m_noticeTexts[static_cast<std::size_t>(notice)];
     for (auto text = texts.constBegin(); text != texts.constEnd(); ++text)
         window->setLabelText(text.key(), text.value());

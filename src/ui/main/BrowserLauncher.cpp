@@ -33,13 +33,14 @@ void leaveOutEngineGraphicsNotes(
     passedOn(type, context, text);
 }
 
-BrowserLook gameLook()
+BrowserLook gameLook(ShownSize shown)
 {
     const std::pair<const char*, Picture> buttons[]
         = { { "Back", Picture::toolBack }, { "Forward", Picture::toolForward },
               { "Stop", Picture::toolStop }, { "Refresh", Picture::toolRefresh },
               { "Home", Picture::toolHome }, { "Search", Picture::toolSearch } };
-    BrowserLook look { QIcon(resourceFile(Picture::appIcon)), {}, gameFont("MS Sans Serif", 8) };
+    BrowserLook look { QIcon(resourceFile(Picture::appIcon)), {},
+        gameFont(shown, "MS Sans Serif", 8) };
     for (const auto& [key, picture] : buttons)
         look.toolbarIcons.insert(key, QIcon(resourceFile(picture)));
     return look;
@@ -57,7 +58,7 @@ BrowserLauncher::~BrowserLauncher()
     delete m_frame;
 }
 
-void BrowserLauncher::open(int view)
+void BrowserLauncher::open(int view, ShownSize shown)
 {
     if (m_frame) {
         m_frame->setWindowState(m_frame->windowState() & ~Qt::WindowMinimized);
@@ -66,7 +67,7 @@ void BrowserLauncher::open(int view)
         m_frame->activateWindow();
         return;
     }
-    m_frame = load(view);
+    m_frame = load(view, shown);
 }
 
 QWidget* BrowserLauncher::frame() const
@@ -81,7 +82,7 @@ void BrowserLauncher::close()
         m_frame->close();
 }
 
-QWidget* BrowserLauncher::load(int view)
+QWidget* BrowserLauncher::load(int view, ShownSize shown)
 {
     if (!m_loader) {
         // Once for the program, before the engine's library loads and speaks.
@@ -95,14 +96,15 @@ QWidget* BrowserLauncher::load(int view)
     if (!module) {
         qWarning("The browser module did not load: %s", qPrintable(m_loader->errorString()));
         return cannotStart("The web browser cannot start: its part of the game is missing or "
-                           "does not load.");
+                           "does not load.",
+            shown);
     }
     if (const QString refusal = module->cannotStart(); !refusal.isEmpty())
-        return cannotStart(refusal);
-    return module->openBrowser(view, m_setup.addresses, gameLook());
+        return cannotStart(refusal, shown);
+    return module->openBrowser(view, m_setup.addresses, gameLook(shown));
 }
 
-QWidget* BrowserLauncher::cannotStart(const QString& line) const
+QWidget* BrowserLauncher::cannotStart(const QString& line, ShownSize shown) const
 {
     auto* window = new QWidget;
     window->setObjectName("MDIForm1");
@@ -111,7 +113,7 @@ QWidget* BrowserLauncher::cannotStart(const QString& line) const
     window->setWindowIcon(QIcon(resourceFile(Picture::appIcon)));
     auto* text = new QLabel(line, window);
     text->setObjectName("lblCannotStart");
-    text->setFont(gameFont("MS Sans Serif", 8));
+    text->setFont(gameFont(shown, "MS Sans Serif", 8));
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(24, 24, 24, 24);
     layout->addWidget(text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "browser/BrowserAddresses.h"
+#include "ui/widgets/ShownSize.h"
 
 #include <QPointer>
 #include <QString>
@@ -29,17 +30,18 @@ public:
     BrowserLauncher& operator=(const BrowserLauncher&) = delete;
 
     // A link entry: link number `view`. A browser already open is only brought to the front, on
-    // the page it shows; otherwise a fresh one opens on the link's address.
-    void open(int view);
+    // the page it shows; otherwise a fresh one opens on the link's address, its words at the size
+    // shown.
+    void open(int view, ShownSize shown);
     // The frame `MDIForm1` while it is open, else null.
     QWidget* frame() const;
     // Ends the browser, if it is open.
     void close();
 
 private:
-    QWidget* load(int view);
+    QWidget* load(int view, ShownSize shown);
     // The browser window with the one line that tells why it cannot start.
-    QWidget* cannotStart(const QString& line) const;
+    QWidget* cannotStart(const QString& line, ShownSize shown) const;
 
     BrowserSetup m_setup;
     std::unique_ptr<QPluginLoader> m_loader;

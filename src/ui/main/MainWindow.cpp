@@ -7,7 +7,6 @@
 #include "ui/main/OptionSwitches.h"
 #include "ui/main/ScreenSizes.h"
 #include "ui/platform/ResourceFiles.h"
-#include "ui/widgets/ShownSize.h"
 #include "ui/windows/AboutWindow.h"
 #include "ui/windows/HelpWindow.h"
 #include "ui/windows/ImageSettingsWindow.h"
@@ -56,7 +55,7 @@ MainWindow::MainWindow(Scheduler& scheduler, RandomSource& random, AudioChannel&
     : QMainWindow(nullptr, Qt::FramelessWindowHint)
     , m_scheduler(scheduler)
     , m_sound(audio)
-    , m_board(new BoardWidget(this))
+    , m_board(new BoardWidget(m_shown, this))
     , m_view(*m_board, m_sound, *this)
     , m_game(scheduler, random, m_view, programFolder, date)
     , m_kickPath(new KickPathOverlay(*m_board, m_game.match()))
@@ -211,7 +210,7 @@ void MainWindow::openAbout()
     // The menu belongs to the main window: using it closes whatever is open over the board, even
     // when a shortcut reaches it from another window.
     activated();
-    auto* about = new AboutWindow(this, m_game.saveFolder().root());
+    auto* about = new AboutWindow(this, m_shown, m_game.saveFolder().root());
     adoptWindow("form8", about);
     about->show();
     about->activateWindow();
@@ -220,7 +219,7 @@ void MainWindow::openAbout()
 void MainWindow::openHelp()
 {
     activated();
-    auto* help = new HelpWindow(this, m_scheduler);
+    auto* help = new HelpWindow(this, m_shown, m_scheduler);
     adoptWindow("Form9", help);
     help->show();
     help->activateWindow();
@@ -229,7 +228,7 @@ void MainWindow::openHelp()
 void MainWindow::openNewGame()
 {
     activated();
-    auto* dialog = new NewGameDialog(this,
+    auto* dialog = new NewGameDialog(this, m_shown,
         { m_game, m_sound, m_newGameMemory, m_beep,
             [this](QWidget* errorWindow) { adoptWindow("Form6", errorWindow); }, m_backdrop });
     adoptWindow("Form5", dialog);
@@ -239,7 +238,7 @@ void MainWindow::openNewGame()
 void MainWindow::openRecords(RecordsPage page)
 {
     activated();
-    auto* records = new RecordsWindow(this, m_game.saveFolder(), page);
+    auto* records = new RecordsWindow(this, m_shown, m_game.saveFolder(), page);
     adoptWindow("Form10", records);
     records->show();
     records->activateWindow();
@@ -249,7 +248,7 @@ void MainWindow::openBrowser(int view)
 {
     // The menu closes what is open over the board; the browser is not among those windows.
     activated();
-    m_browser.open(view);
+    m_browser.open(view, m_shown);
     if (QWidget* frame = m_browser.frame())
         adoptWindow("MDIForm1", frame);
 }
@@ -279,8 +278,8 @@ void MainWindow::showAtSize(int percent)
     if (isVisible())
         activated();
     const QPoint centre = frameGeometry().center();
-    setShownSize(percent);
-    m_board->showAtSize();
+    m_shown = ShownSize(percent);
+    m_board->showAtSize(m_shown);
     m_kickPath->setGeometry(m_board->rect());
     m_possession->setGeometry(m_board->rect());
     layout()->invalidate();
@@ -307,8 +306,8 @@ void MainWindow::pickScene(int scene)
     showBackground();
     m_game.appearance().pickScene(scene);
     activated();
-    auto* settings = new ImageSettingsWindow(
-        this, m_game.appearance().pic1(), [this](SceneForm form) { applyBackground(form); });
+    auto* settings = new ImageSettingsWindow(this, m_shown, m_game.appearance().pic1(),
+        [this](SceneForm form) { applyBackground(form); });
     adoptWindow("Form7", settings);
     settings->show();
     settings->activateWindow();

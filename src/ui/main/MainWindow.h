@@ -8,6 +8,7 @@
 #include "ui/main/BrowserLauncher.h"
 #include "ui/platform/ResourceFiles.h"
 #include "ui/platform/SoundPlayer.h"
+#include "ui/widgets/ShownSize.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -42,6 +43,8 @@ public:
     KickPathOverlay& kickPath() { return *m_kickPath; }
     PossessionFrame& possession() { return *m_possession; }
     BrowserLauncher& browser() { return m_browser; }
+    // The size of Options > Screen the game is shown at.
+    ShownSize shownSize() const { return m_shown; }
 
     // Keeps a window the activation rule closes, by its name ("FormStart", "form8", ...).
     void adoptWindow(const QString& name, QWidget* window);
@@ -83,6 +86,8 @@ private:
 
     Scheduler& m_scheduler; // the windows' timers run on it as the match's do
     SoundPlayer m_sound;
+    // Normal until the kept size is shown, as the window is built.
+    ShownSize m_shown = ShownSize::normal();
     BoardWidget* m_board;
     QtMatchView m_view;
     Game m_game;

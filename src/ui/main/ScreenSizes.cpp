@@ -65,8 +65,10 @@ ScreenSizes::ScreenSizes(QMainWindow& mainWindow, const SaveFolder& saveFolder,
     // on; so does a damaged file, read as Normal, until the player chooses.
     const std::vector<int> sizes = fitting();
     const int kept = m_saveFolder.readScreenSize();
-    m_show(*std::find_if(sizes.rbegin(), sizes.rend(), [kept](int size) { return size <= kept; }));
-    tickShown();
+    const int shown
+        = *std::find_if(sizes.rbegin(), sizes.rend(), [kept](int size) { return size <= kept; });
+    m_show(shown);
+    tickShown(shown);
     offerFittingSizes();
 }
 
@@ -91,18 +93,17 @@ void ScreenSizes::offerFittingSizes()
 void ScreenSizes::choose(int percent)
 {
     m_show(percent);
-    tickShown();
+    tickShown(percent);
     // A size that cannot be kept still holds until the game ends, and the player is told.
     if (!m_saveFolder.writeScreenSize(percent))
         m_reportNotSaved(m_saveFolder.screenSizeFile());
 }
 
-void ScreenSizes::tickShown()
+void ScreenSizes::tickShown(int shown)
 {
     // The menu ticks an entry as it is chosen; the check mark stays on the size shown.
     for (const int percent : screenSizes) {
-        m_mainWindow.findChild<QAction*>(screenSizeEntry(percent))
-            ->setChecked(percent == shownSize());
+        m_mainWindow.findChild<QAction*>(screenSizeEntry(percent))->setChecked(percent == shown);
     }
 }
 

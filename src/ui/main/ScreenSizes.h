@@ -45,7 +45,7 @@ public:
 private:
     std::vector<int> fitting() const;
     void choose(int percent);
-    void tickShown();
+    void tickShown(int shown);
 
     QMainWindow& m_mainWindow;
     const SaveFolder& m_saveFolder;

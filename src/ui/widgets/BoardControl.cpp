@@ -1,15 +1,14 @@
 #include "ui/widgets/BoardControl.h"
 
-#include "ui/widgets/ShownSize.h"
-
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 
 namespace zorbel {
 
-BoardControl::BoardControl(QWidget* parent)
+BoardControl::BoardControl(ShownSize shown, QWidget* parent)
     : QLabel(parent)
+    , m_shown(shown)
 {
 }
 
@@ -43,7 +42,7 @@ void BoardControl::paintEvent(QPaintEvent* event)
     // A light wash and a bright edge over the designed picture, which stays as it is beneath.
     QPainter painter(this);
     painter.fillRect(rect(), QColor(255, 255, 255, 60));
-    const int edge = std::max(1, qRound(shownPixels(1)));
+    const int edge = std::max(1, qRound(m_shown.scaled(1)));
     const QColor bright(255, 225, 60);
     painter.fillRect(0, 0, width(), edge, bright);
     painter.fillRect(0, height() - edge, width(), edge, bright);

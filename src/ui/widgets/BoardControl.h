@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/ShownSize.h"
+
 #include <QLabel>
 
 namespace zorbel {
@@ -11,7 +13,7 @@ class BoardControl : public QLabel {
     Q_OBJECT
 
 public:
-    explicit BoardControl(QWidget* parent);
+    BoardControl(ShownSize shown, QWidget* parent);
 
     bool isClickable() const { return m_clickable; }
     void setClickable(bool clickable) { m_clickable = clickable; }
@@ -21,6 +23,8 @@ public:
     // A control the player uses lights up under the pointer while it can be used.
     void setAnswersPointer(bool answers) { m_answersPointer = answers; }
     bool isLit() const { return m_answersPointer && m_underPointer && m_clickable && !isHidden(); }
+    // The size its light is drawn at, when the board is shown at another.
+    void setShownSize(ShownSize shown) { m_shown = shown; }
 
 signals:
     void clicked();
@@ -32,6 +36,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    ShownSize m_shown;
     bool m_clickable = true;
     bool m_answersPointer = false;
     bool m_underPointer = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/ShownSize.h"
+
 #include <QFont>
 #include <QString>
 
@@ -15,6 +17,6 @@ constexpr int smallestLegiblePixels = 9;
 // it fits, in a smaller size of that font (down to the smallest legible one) where it does not, and
 // ended with "…" beyond that. Whenever the text is not shown whole in the designed font, its tool
 // tip holds the whole of it.
-void showFitted(QLabel& label, const QString& text, const QFont& designed);
+void showFitted(QLabel& label, const QString& text, const QFont& designed, ShownSize shown);
 
 } // namespace zorbel

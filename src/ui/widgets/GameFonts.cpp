@@ -1,12 +1,10 @@
 #include "ui/widgets/GameFonts.h"
 
-#include "ui/widgets/ShownSize.h"
-
 #include <QHash>
 
 namespace zorbel {
 
-QFont gameFont(const QString& family, double points, bool bold)
+QFont gameFont(ShownSize shown, const QString& family, double points, bool bold)
 {
     static const QHash<QString, QString> twins = {
         { "Times New Roman", "Liberation Serif" },
@@ -17,7 +15,7 @@ QFont gameFont(const QString& family, double points, bool bold)
         { "Fixedsys", "DejaVu Sans Mono" },
     };
     QFont font(twins.value(family, family));
-    font.setPixelSize(qRound(shownPixels(points * 96.0 / 72.0)));
+    font.setPixelSize(qRound(shown.scaled(points * 96.0 / 72.0)));
     font.setBold(bold);
     return font;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/ShownSize.h"
+
 #include <QFont>
 #include <QString>
 
@@ -9,6 +11,6 @@ namespace zorbel {
 // Roman" is Liberation Serif, "Comic Sans MS" is Comic Neue, ...), sized in points at 96 dots an
 // inch so that text fits the controls as they were laid out, and grown with them at the size
 // shown.
-QFont gameFont(const QString& family, double points, bool bold = false);
+QFont gameFont(ShownSize shown, const QString& family, double points, bool bold = false);
 
 } // namespace zorbel

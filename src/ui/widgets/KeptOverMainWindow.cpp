@@ -1,17 +1,17 @@
 #include "ui/widgets/KeptOverMainWindow.h"
 
-#include "ui/widgets/ShownSize.h"
-
 #include <QEvent>
 #include <QWidget>
 
 namespace zorbel {
 
-KeptOverMainWindow::KeptOverMainWindow(QWidget& window, const QWidget* mainWindow, QPoint offset)
+KeptOverMainWindow::KeptOverMainWindow(
+    QWidget& window, const QWidget* mainWindow, QPoint offset, ShownSize shown)
     : QObject(&window)
     , m_window(window)
     , m_mainWindow(mainWindow)
     , m_offset(offset)
+    , m_shown(shown)
 {
     window.installEventFilter(this);
     place();
@@ -28,7 +28,7 @@ bool KeptOverMainWindow::eventFilter(QObject* watched, QEvent* event)
 void KeptOverMainWindow::place()
 {
     if (m_mainWindow)
-        m_window.move(m_mainWindow->pos() + pxPoint(m_offset.x(), m_offset.y()));
+        m_window.move(m_mainWindow->pos() + m_shown.point(m_offset.x(), m_offset.y()));
 }
 
 } // namespace zorbel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/ShownSize.h"
+
 #include <QObject>
 #include <QPoint>
 
@@ -13,8 +15,8 @@ class KeptOverMainWindow : public QObject {
     Q_OBJECT
 
 public:
-    // `offset` is in twips from the main window's top-left corner.
-    KeptOverMainWindow(QWidget& window, const QWidget* mainWindow, QPoint offset);
+    // `offset` is in twips from the main window's top-left corner, at the size the window is shown.
+    KeptOverMainWindow(QWidget& window, const QWidget* mainWindow, QPoint offset, ShownSize shown);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -25,6 +27,7 @@ private:
     QWidget& m_window;
     const QWidget* m_mainWindow;
     QPoint m_offset;
+    ShownSize m_shown;
 };
 
 } // namespace zorbel

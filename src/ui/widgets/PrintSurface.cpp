@@ -1,15 +1,14 @@
 #include "ui/widgets/PrintSurface.h"
 
-#include "ui/widgets/ShownSize.h"
-
 #include <QPainter>
 #include <algorithm>
 #include <optional>
 
 namespace zorbel {
 
-PrintSurface::PrintSurface(QWidget* parent)
+PrintSurface::PrintSurface(ShownSize shown, QWidget* parent)
     : QWidget(parent)
+    , m_shown(shown)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -39,7 +38,7 @@ QString PrintSurface::shownText(std::size_t index) const
     // Narrow columns such as a score before its "Pts" are laid out to just hold their text, so the
     // whole room up to the next text is the line's.
     return QFontMetrics(font()).elidedText(
-        line.text, Qt::ElideRight, screenPixels(*nextLeft) - screenPixels(line.left));
+        line.text, Qt::ElideRight, m_shown.pixels(*nextLeft) - m_shown.pixels(line.left));
 }
 
 void PrintSurface::paintEvent(QPaintEvent*)
@@ -50,7 +49,8 @@ void PrintSurface::paintEvent(QPaintEvent*)
     const QFontMetrics metrics(font());
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         const Line& line = m_lines[i];
-        painter.drawText(pxPoint(line.left, line.top) + QPoint(0, metrics.ascent()), shownText(i));
+        painter.drawText(
+            m_shown.point(line.left, line.top) + QPoint(0, metrics.ascent()), shownText(i));
     }
 }
 

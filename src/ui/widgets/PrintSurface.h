@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/ShownSize.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -22,7 +24,8 @@ public:
         QString text;
     };
 
-    explicit PrintSurface(QWidget* parent = nullptr);
+    // Prints in twips at the size its window is shown at.
+    PrintSurface(ShownSize shown, QWidget* parent);
 
     void print(int left, int top, const QString& text);
     // Wipes everything printed so far, as a window does before it draws a new page.
@@ -36,6 +39,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    ShownSize m_shown;
     std::vector<Line> m_lines;
     QColor m_colour = Qt::black;
 };

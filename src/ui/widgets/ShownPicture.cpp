@@ -1,7 +1,6 @@
 #include "ui/widgets/ShownPicture.h"
 
 #include "ui/platform/ResourceFiles.h"
-#include "ui/widgets/ShownSize.h"
 
 #include <QFile>
 #include <QImage>
@@ -11,17 +10,17 @@
 
 namespace zorbel {
 
-QPixmap shownPicture(const QString& file, qreal devicePixelRatio)
+QPixmap shownPicture(const QString& file, ShownSize shown, qreal devicePixelRatio)
 {
     // Device pixels for each designed pixel.
-    const qreal wanted = shownSize() / 100.0 * devicePixelRatio;
+    const qreal wanted = shown.percent() / 100.0 * devicePixelRatio;
     if (wanted == 1.0)
         return QPixmap(file);
     const QString key
-        = QString("zorbel-shown:%1:%2:%3").arg(file).arg(shownSize()).arg(devicePixelRatio);
-    QPixmap shown;
-    if (QPixmapCache::find(key, &shown))
-        return shown;
+        = QString("zorbel-shown:%1:%2:%3").arg(file).arg(shown.percent()).arg(devicePixelRatio);
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
 
     const QString doubled = doubleSizeFile(file);
     const bool fromDoubled = wanted > 1.0 && QFile::exists(doubled);
@@ -40,14 +39,14 @@ QPixmap shownPicture(const QString& file, qreal devicePixelRatio)
             whole ? Qt::FastTransformation : Qt::SmoothTransformation);
     }
     image.setDevicePixelRatio(devicePixelRatio);
-    shown = QPixmap::fromImage(image);
-    QPixmapCache::insert(key, shown);
-    return shown;
+    picture = QPixmap::fromImage(image);
+    QPixmapCache::insert(key, picture);
+    return picture;
 }
 
-QPixmap shownPicture(const QString& file, const QPaintDevice& shownOn)
+QPixmap shownPicture(const QString& file, ShownSize shown, const QPaintDevice& shownOn)
 {
-    return shownPicture(file, shownOn.devicePixelRatioF());
+    return shownPicture(file, shown, shownOn.devicePixelRatioF());
 }
 
 } // namespace zorbel

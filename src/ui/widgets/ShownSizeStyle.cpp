@@ -1,7 +1,5 @@
 #include "ui/widgets/ShownSizeStyle.h"
 
-#include "ui/widgets/ShownSize.h"
-
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -11,19 +9,21 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <cmath>
+#include <map>
 
 namespace zorbel {
 
 namespace {
 
-// The application's style with the parts of standard controls scaled by the size shown: the
+// The application's style with the parts of standard controls scaled by a size shown: the
 // metrics a control lays itself out by, and the primitives and combo boxes it paints, which are
 // painted at their Normal size through a scale. While a part is painted so, the style answers as
 // at Normal.
 class ShownSizeStyle final : public QProxyStyle {
 public:
-    explicit ShownSizeStyle(QStyle* base)
+    ShownSizeStyle(QStyle* base, ShownSize shown)
         : QProxyStyle(base)
+        , m_shown(shown)
     {
     }
 
@@ -95,10 +95,10 @@ private:
         const ShownSizeStyle& m_style;
     };
 
-    static qreal scale() { return shownSize() / 100.0; }
-    bool scaling() const { return m_atNormal == 0 && shownSize() != 100; }
+    qreal scale() const { return m_shown.percent() / 100.0; }
+    bool scaling() const { return m_atNormal == 0 && !m_shown.isNormal(); }
 
-    static QRect normalRect(const QRect& rect)
+    QRect normalRect(const QRect& rect) const
     {
         return { 0, 0, std::max(1, static_cast<int>(std::lround(rect.width() / scale()))),
             std::max(1, static_cast<int>(std::lround(rect.height() / scale()))) };
@@ -169,15 +169,18 @@ private:
         }
     }
 
+    const ShownSize m_shown;
     mutable int m_atNormal = 0;
 };
 
-QStyle& shownSizeStyle()
+// One style for each size shown, kept for the application's life.
+QStyle& shownSizeStyle(ShownSize shown)
 {
-    static QPointer<ShownSizeStyle> style;
+    static std::map<int, QPointer<ShownSizeStyle>> styles;
+    QPointer<ShownSizeStyle>& style = styles[shown.percent()];
     if (!style) {
         // On a copy of the application's own style, which a proxy would otherwise take over.
-        style = new ShownSizeStyle(QStyleFactory::create(QApplication::style()->name()));
+        style = new ShownSizeStyle(QStyleFactory::create(QApplication::style()->name()), shown);
         style->setParent(qApp);
     }
     return *style;
@@ -185,13 +188,13 @@ QStyle& shownSizeStyle()
 
 } // namespace
 
-void followShownSize(QWidget& control)
+void followShownSize(QWidget& control, ShownSize shown)
 {
-    if (shownSize() == 100)
+    if (shown.isNormal())
         return;
-    control.setStyle(&shownSizeStyle());
+    control.setStyle(&shownSizeStyle(shown));
     if (auto* box = qobject_cast<QComboBox*>(&control); box && box->lineEdit())
-        box->lineEdit()->setStyle(&shownSizeStyle());
+        box->lineEdit()->setStyle(&shownSizeStyle(shown));
 }
 
 } // namespace zorbel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/ShownSize.h"
+
 class QWidget;
 
 namespace zorbel {
@@ -9,6 +11,6 @@ namespace zorbel {
 // arrow are the style's own, painted as they are at Normal through a scale, so that a large window
 // holds large controls that the style draws as sharply as on a screen of as many more pixels. At
 // Normal the control is left to the application's style as it is.
-void followShownSize(QWidget& control);
+void followShownSize(QWidget& control, ShownSize shown);
 
 } // namespace zorbel

@@ -4,7 +4,6 @@
 #include "ui/widgets/GameFonts.h"
 #include "ui/widgets/PrintSurface.h"
 #include "ui/widgets/ShownPicture.h"
-#include "ui/widgets/ShownSize.h"
 #include "ui/widgets/ShownSizeStyle.h"
 #include "ui/widgets/ToolWindowFrame.h"
 
@@ -15,41 +14,43 @@
 
 namespace zorbel {
 
-AboutWindow::AboutWindow(QWidget* mainWindow, const std::filesystem::path& saveFolder)
+AboutWindow::AboutWindow(
+    QWidget* mainWindow, ShownSize shown, const std::filesystem::path& saveFolder)
     : QDialog(mainWindow, toolWindowFlags(TitleBar::captionOnly))
-    , m_surface(new PrintSurface(this))
+    , m_shown(shown)
+    , m_surface(new PrintSurface(shown, this))
 {
     setObjectName("form8");
     new ToolWindowFrame(*this);
     setWindowTitle("About Zorbel...");
     setAttribute(Qt::WA_DeleteOnClose);
     // One line taller than the notice alone, for the save folder under it.
-    setFixedSize(pxSize(5730, 3360));
-    setFont(gameFont("MS Sans Serif", 8.25));
+    setFixedSize(shown.size(5730, 3360));
+    setFont(gameFont(shown, "MS Sans Serif", 8.25));
     if (mainWindow)
-        move(mainWindow->pos() + pxPoint(1890, 2380));
+        move(mainWindow->pos() + shown.point(1890, 2380));
     // Esc ends the dialog without closing it; the window goes all the same.
     connect(this, &QDialog::finished, this, &QWidget::close);
 
     auto* appIcon = new QLabel(this);
     appIcon->setObjectName("Appicon");
-    appIcon->setPixmap(shownPicture(resourceFile(Picture::bitIcon), *this));
+    appIcon->setPixmap(shownPicture(resourceFile(Picture::bitIcon), shown, *this));
     appIcon->setFrameShape(QFrame::Box);
-    appIcon->setLineWidth(qRound(shownPixels(1)));
-    appIcon->move(pxPoint(200, 240));
+    appIcon->setLineWidth(qRound(shown.scaled(1)));
+    appIcon->move(shown.point(200, 240));
     appIcon->adjustSize();
     auto* title = new QLabel(this);
     title->setObjectName("Title");
-    title->setPixmap(shownPicture(resourceFile(Picture::zorbelLettering), *this));
-    title->move(pxPoint(960, 310));
+    title->setPixmap(shownPicture(resourceFile(Picture::zorbelLettering), shown, *this));
+    title->move(shown.point(960, 310));
     title->adjustSize();
     auto* version = new QLabel(" Version  4.1", this);
     version->setObjectName("Version");
-    version->setGeometry(pxRect(1050, 1020, 3885, 345));
+    version->setGeometry(shown.rect(1050, 1020, 3885, 345));
     auto* ok = new QPushButton("OK", this);
     ok->setObjectName("OK");
-    ok->setGeometry(pxRect(4245, 2580, 1260, 390));
-    followShownSize(*ok);
+    ok->setGeometry(shown.rect(4245, 2580, 1260, 390));
+    followShownSize(*ok, shown);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -71,10 +72,10 @@ void AboutWindow::paintEvent(QPaintEvent* event)
     QDialog::paintEvent(event);
     // The etched separator: a grey line with a white one under it.
     QPainter painter(this);
-    painter.setPen(QPen(QColor(128, 128, 128), shownPixels(1)));
-    painter.drawLine(pxPoint(90, 2445), pxPoint(5654, 2445));
-    painter.setPen(QPen(Qt::white, shownPixels(2)));
-    painter.drawLine(pxPoint(105, 2460), pxPoint(5654, 2460));
+    painter.setPen(QPen(QColor(128, 128, 128), m_shown.scaled(1)));
+    painter.drawLine(m_shown.point(90, 2445), m_shown.point(5654, 2445));
+    painter.setPen(QPen(Qt::white, m_shown.scaled(2)));
+    painter.drawLine(m_shown.point(105, 2460), m_shown.point(5654, 2460));
 }
 
 } // namespace zorbel

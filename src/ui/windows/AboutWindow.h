@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/ShownSize.h"
+
 #include <QDialog>
 
 #include <filesystem>
@@ -14,7 +16,7 @@ class AboutWindow : public QDialog {
     Q_OBJECT
 
 public:
-    AboutWindow(QWidget* mainWindow, const std::filesystem::path& saveFolder);
+    AboutWindow(QWidget* mainWindow, ShownSize shown, const std::filesystem::path& saveFolder);
 
     const PrintSurface& printed() const { return *m_surface; }
 
@@ -22,6 +24,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    ShownSize m_shown;
     PrintSurface* m_surface;
 };
 

@@ -7,7 +7,6 @@
 #include "ui/widgets/KeptOverMainWindow.h"
 #include "ui/widgets/PrintSurface.h"
 #include "ui/widgets/ShownPicture.h"
-#include "ui/widgets/ShownSize.h"
 #include "ui/widgets/ToolWindowFrame.h"
 
 #include <QEvent>
@@ -26,9 +25,9 @@ QString text(std::string_view view)
 }
 } // namespace
 
-HelpWindow::HelpWindow(QWidget* mainWindow, Scheduler& scheduler)
+HelpWindow::HelpWindow(QWidget* mainWindow, ShownSize shown, Scheduler& scheduler)
     : QWidget(mainWindow, toolWindowFlags(TitleBar::closeBox))
-    , m_surface(new PrintSurface(this))
+    , m_surface(new PrintSurface(shown, this))
     , m_title(new QLabel(this))
     , m_timer1(scheduler, "Timer1", 1)
     , m_timer2(scheduler, "Timer2", 1)
@@ -37,21 +36,21 @@ HelpWindow::HelpWindow(QWidget* mainWindow, Scheduler& scheduler)
     new ToolWindowFrame(*this);
     setWindowTitle("     Zorbel Help File");
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(pxSize(8985, 5460));
+    setFixedSize(shown.size(8985, 5460));
     QPalette palette;
     palette.setColor(QPalette::Window, Qt::black);
     palette.setColor(QPalette::WindowText, lightBlue);
     setPalette(palette);
     setAutoFillBackground(true);
-    setFont(gameFont("Times New Roman", 12));
-    new KeptOverMainWindow(*this, mainWindow, { 300, 1050 });
+    setFont(gameFont(shown, "Times New Roman", 12));
+    new KeptOverMainWindow(*this, mainWindow, { 300, 1050 }, shown);
 
     m_surface->setGeometry(rect());
     m_surface->setTextColour(lightBlue);
 
     m_title->setObjectName("Picture1");
-    m_title->setPixmap(shownPicture(resourceFile(Picture::helpTitle), *this));
-    m_title->move(pxPoint(360, 240));
+    m_title->setPixmap(shownPicture(resourceFile(Picture::helpTitle), shown, *this));
+    m_title->move(shown.point(360, 240));
     m_title->adjustSize();
 
     // The hot spot is the tip of the pointing finger.
@@ -62,7 +61,7 @@ HelpWindow::HelpWindow(QWidget* mainWindow, Scheduler& scheduler)
         auto* label = new QLabel(text(entry.caption), this);
         label->setObjectName(text(entry.name));
         label->setFont(underlined);
-        label->move(pxPoint(entry.left, entry.top));
+        label->move(shown.point(entry.left, entry.top));
         label->adjustSize();
         label->setCursor(hand);
         label->installEventFilter(this);

@@ -2,6 +2,7 @@
 
 #include "core/Timer.h"
 #include "game/HelpPages.h"
+#include "ui/widgets/ShownSize.h"
 
 #include <QWidget>
 #include <array>
@@ -19,7 +20,7 @@ class HelpWindow : public QWidget {
     Q_OBJECT
 
 public:
-    HelpWindow(QWidget* mainWindow, Scheduler& scheduler);
+    HelpWindow(QWidget* mainWindow, ShownSize shown, Scheduler& scheduler);
 
     const PrintSurface& printed() const { return *m_surface; }
     int page() const { return m_pages.page(); }

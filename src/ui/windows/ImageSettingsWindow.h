@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ImageSettingsChoice.h"
+#include "ui/widgets/ShownSize.h"
 
 #include <QWidget>
 #include <functional>
@@ -17,7 +18,8 @@ class ImageSettingsWindow : public QWidget {
 
 public:
     // `apply` is the main window's apply step, given the form ticked at OK.
-    ImageSettingsWindow(QWidget* mainWindow, int pic1, std::function<void(SceneForm)> apply);
+    ImageSettingsWindow(
+        QWidget* mainWindow, ShownSize shown, int pic1, std::function<void(SceneForm)> apply);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -28,6 +30,7 @@ private:
     void ok();
 
     QWidget* m_mainWindow;
+    ShownSize m_shown;
     int m_pic1; // the scene picked, 0 Default, 1 to 6 Scene1 to Scene6
     std::function<void(SceneForm)> m_apply;
     ImageSettingsChoice m_choice;

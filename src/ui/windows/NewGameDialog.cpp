@@ -5,7 +5,6 @@
 #include "ui/platform/SoundPlayer.h"
 #include "ui/widgets/GameFonts.h"
 #include "ui/widgets/ShownPicture.h"
-#include "ui/widgets/ShownSize.h"
 #include "ui/widgets/ShownSizeStyle.h"
 #include "ui/widgets/ToolWindowFrame.h"
 #include "ui/windows/SetupErrorWindow.h"
@@ -36,35 +35,36 @@ protected:
     void nextCheckState() override { }
 };
 
-QCheckBox* checkBox(QWidget* parent, const char* name, QRect twips)
+QCheckBox* checkBox(QWidget* parent, ShownSize shown, const char* name, QRect twips)
 {
     auto* box = new FormBox(parent);
     box->setObjectName(name);
-    box->setGeometry(pxRect(twips.x(), twips.y(), twips.width(), twips.height()));
-    followShownSize(*box);
+    box->setGeometry(shown.rect(twips.x(), twips.y(), twips.width(), twips.height()));
+    followShownSize(*box, shown);
     return box;
 }
 
-QComboBox* comboBox(QWidget* parent, const char* name, QRect twips)
+QComboBox* comboBox(QWidget* parent, ShownSize shown, const char* name, QRect twips)
 {
     auto* box = new QComboBox(parent);
     box->setObjectName(name);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
-    box->setFont(gameFont("MS Sans Serif", 8.25));
-    box->setGeometry(pxRect(twips.x(), twips.y(), twips.width(), twips.height()));
-    followShownSize(*box);
+    box->setFont(gameFont(shown, "MS Sans Serif", 8.25));
+    box->setGeometry(shown.rect(twips.x(), twips.y(), twips.width(), twips.height()));
+    followShownSize(*box, shown);
     return box;
 }
 
-QLabel* boxedLabel(QWidget* parent, const char* name, QRect twips, bool whiteBackground)
+QLabel* boxedLabel(
+    QWidget* parent, ShownSize shown, const char* name, QRect twips, bool whiteBackground)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
-    label->setGeometry(pxRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    label->setGeometry(shown.rect(twips.x(), twips.y(), twips.width(), twips.height()));
     label->setFrameShape(QFrame::Box);
-    label->setLineWidth(qRound(shownPixels(1)));
-    label->setFont(gameFont("MS Sans Serif", 8.25));
+    label->setLineWidth(qRound(shown.scaled(1)));
+    label->setFont(gameFont(shown, "MS Sans Serif", 8.25));
     if (whiteBackground) {
         label->setAutoFillBackground(true);
         QPalette palette = label->palette();
@@ -100,9 +100,10 @@ void showNames(QComboBox* box, const std::vector<std::string>& offered, const st
 }
 } // namespace
 
-NewGameDialog::NewGameDialog(QWidget* mainWindow, Services services)
+NewGameDialog::NewGameDialog(QWidget* mainWindow, ShownSize shown, Services services)
     : QWidget(mainWindow, toolWindowFlags(TitleBar::captionOnly))
     , m_mainWindow(mainWindow)
+    , m_shown(shown)
     , m_services(std::move(services))
     , m_form(m_services.game.saveFolder(), m_services.memory, m_services.game.match().state().clock)
 {
@@ -110,8 +111,8 @@ NewGameDialog::NewGameDialog(QWidget* mainWindow, Services services)
     new ToolWindowFrame(*this);
     setWindowTitle("New Game Settings...");
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(pxSize(4680, 5055));
-    setFont(gameFont("Times New Roman", 12));
+    setFixedSize(m_shown.size(4680, 5055));
+    setFont(gameFont(m_shown, "Times New Roman", 12));
     build();
     connectToForm();
     showForm();
@@ -119,32 +120,32 @@ NewGameDialog::NewGameDialog(QWidget* mainWindow, Services services)
 
 void NewGameDialog::build()
 {
-    QCheckBox* play1 = checkBox(this, "play1", { 2500, 480, 200, 200 });
-    QCheckBox* play2 = checkBox(this, "play2", { 2500, 820, 200, 200 });
-    m_names = { comboBox(this, "name1", { 2500, 1350, 1455, 315 }),
-        comboBox(this, "name2", { 2500, 1800, 1455, 315 }) };
-    m_minutes = comboBox(this, "minutes", { 2520, 2280, 1095, 315 });
+    QCheckBox* play1 = checkBox(this, m_shown, "play1", { 2500, 480, 200, 200 });
+    QCheckBox* play2 = checkBox(this, m_shown, "play2", { 2500, 820, 200, 200 });
+    m_names = { comboBox(this, m_shown, "name1", { 2500, 1350, 1455, 315 }),
+        comboBox(this, m_shown, "name2", { 2500, 1800, 1455, 315 }) };
+    m_minutes = comboBox(this, m_shown, "minutes", { 2520, 2280, 1095, 315 });
     m_minutes->addItems({ "4 minutes", "3 minutes", "2 minutes", "1 minute" });
-    m_level = boxedLabel(this, "Label1", { 2500, 2760, 1095, 315 }, true);
-    QCheckBox* timeon = checkBox(this, "timeon", { 2500, 3310, 200, 200 });
-    QCheckBox* timeoff = checkBox(this, "timeoff", { 2500, 3620, 200, 200 });
+    m_level = boxedLabel(this, m_shown, "Label1", { 2500, 2760, 1095, 315 }, true);
+    QCheckBox* timeon = checkBox(this, m_shown, "timeon", { 2500, 3310, 200, 200 });
+    QCheckBox* timeoff = checkBox(this, m_shown, "timeoff", { 2500, 3620, 200, 200 });
     m_boxes = { { { NewGameBox::play1, play1 }, { NewGameBox::play2, play2 },
         { NewGameBox::timeon, timeon }, { NewGameBox::timeoff, timeoff } } };
-    m_timeshow = boxedLabel(this, "timeshow", { 2500, 3960, 1455, 285 }, false);
+    m_timeshow = boxedLabel(this, m_shown, "timeshow", { 2500, 3960, 1455, 285 }, false);
     QPalette showPalette = m_timeshow->palette();
     showPalette.setColor(QPalette::WindowText, Qt::red);
     m_timeshow->setPalette(showPalette);
 
     auto* startButton = new QPushButton("Start ", this);
     startButton->setObjectName("start");
-    startButton->setGeometry(pxRect(2500, 4480, 700, 255));
-    startButton->setFont(gameFont("MS Sans Serif", 8.25));
-    followShownSize(*startButton);
+    startButton->setGeometry(m_shown.rect(2500, 4480, 700, 255));
+    startButton->setFont(gameFont(m_shown, "MS Sans Serif", 8.25));
+    followShownSize(*startButton, m_shown);
     auto* exitButton = new QPushButton("Exit", this);
     exitButton->setObjectName("exit");
-    exitButton->setGeometry(pxRect(3270, 4480, 700, 255));
-    exitButton->setFont(gameFont("MS Sans Serif", 8.25));
-    followShownSize(*exitButton);
+    exitButton->setGeometry(m_shown.rect(3270, 4480, 700, 255));
+    exitButton->setFont(gameFont(m_shown, "MS Sans Serif", 8.25));
+    followShownSize(*exitButton, m_shown);
     connect(startButton, &QPushButton::clicked, this, &NewGameDialog::start);
     connect(exitButton, &QPushButton::clicked, this, &NewGameDialog::closeAll);
 }
@@ -189,7 +190,7 @@ void NewGameDialog::showForm()
 
 void NewGameDialog::open()
 {
-    move(m_mainWindow->pos() + pxPoint(2400, 1050));
+    move(m_mainWindow->pos() + m_shown.point(2400, 1050));
     m_form.open(m_services.game.saveFolder().readSetup());
     m_mainWindow->show();
     show();
@@ -199,7 +200,7 @@ void NewGameDialog::open()
 
 void NewGameDialog::activated()
 {
-    move(m_mainWindow->pos() + pxPoint(2400, 1050));
+    move(m_mainWindow->pos() + m_shown.point(2400, 1050));
     m_form.activate();
     showForm();
     update();
@@ -218,8 +219,8 @@ void NewGameDialog::start()
             m_error->close();
         const QString problem
             = outcome.problems.empty() ? QString() : fromStd(outcome.problems.front());
-        m_error = new SetupErrorWindow(this, problem);
-        m_error->move(m_mainWindow->pos() + pxPoint(2400, 1050));
+        m_error = new SetupErrorWindow(this, m_shown, problem);
+        m_error->move(m_mainWindow->pos() + m_shown.point(2400, 1050));
         m_services.adoptErrorWindow(m_error);
         connect(m_error, &SetupErrorWindow::continued, this, [this] {
             activateWindow();
@@ -251,7 +252,7 @@ void NewGameDialog::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
-    painter.drawPixmap(0, 0, shownPicture(m_services.backdrop, *this));
+    painter.drawPixmap(0, 0, shownPicture(m_services.backdrop, m_shown, *this));
 }
 
 } // namespace zorbel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/NewGameForm.h"
+#include "ui/widgets/ShownSize.h"
 #include "ui/windows/SetupErrorWindow.h"
 
 #include <QPointer>
@@ -34,7 +35,7 @@ public:
         QString backdrop; // the file of the picture behind the dialog, for the scene in use
     };
 
-    NewGameDialog(QWidget* mainWindow, Services services);
+    NewGameDialog(QWidget* mainWindow, ShownSize shown, Services services);
 
     // File > New: the saved settings applied, or the defaults without them, then the refresh.
     void open();
@@ -61,6 +62,7 @@ private:
     void closeAll();
 
     QWidget* m_mainWindow;
+    ShownSize m_shown;
     Services m_services;
     NewGameForm m_form;
     std::array<BoxWidget, 4> m_boxes {};

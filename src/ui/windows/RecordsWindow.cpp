@@ -7,7 +7,6 @@
 #include "ui/widgets/KeptOverMainWindow.h"
 #include "ui/widgets/PrintSurface.h"
 #include "ui/widgets/ShownPicture.h"
-#include "ui/widgets/ShownSize.h"
 #include "ui/widgets/ShownSizeStyle.h"
 #include "ui/widgets/ToolWindowFrame.h"
 
@@ -27,33 +26,33 @@ QString fromView(std::string_view text)
 }
 
 // Times New Roman 12 italic: everything the window prints, and its own labels.
-QFont windowFont(bool underlined = false)
+QFont windowFont(ShownSize shown, bool underlined = false)
 {
-    QFont font = gameFont("Times New Roman", 12);
+    QFont font = gameFont(shown, "Times New Roman", 12);
     font.setItalic(true);
     font.setUnderline(underlined);
     return font;
 }
 
 // The bold underlined line over the high scores or the records.
-QLabel* header(QWidget* window, const char* name, const QString& text)
+QLabel* header(QWidget* window, ShownSize shown, const char* name, const QString& text)
 {
     auto* label = new QLabel(text, window);
     label->setObjectName(name);
-    QFont font = gameFont("Times New Roman", 14.25, true);
+    QFont font = gameFont(shown, "Times New Roman", 14.25, true);
     font.setUnderline(true);
     label->setFont(font);
-    label->setGeometry(pxRect(240, 120, 4215, 375));
+    label->setGeometry(shown.rect(240, 120, 4215, 375));
     return label;
 }
 
-QLabel* caption(
-    QWidget* window, const QString& name, const QString& text, QFont font, int left, int top)
+QLabel* caption(QWidget* window, ShownSize shown, const QString& name, const QString& text,
+    QFont font, int left, int top)
 {
     auto* label = new QLabel(text, window);
     label->setObjectName(name);
     label->setFont(font);
-    label->move(pxPoint(left, top));
+    label->move(shown.point(left, top));
     label->adjustSize();
     return label;
 }
@@ -74,24 +73,26 @@ constexpr FootButton footButtons[] = {
 constexpr int footTop = 4920;
 } // namespace
 
-RecordsWindow::RecordsWindow(QWidget* mainWindow, const SaveFolder& saveFolder, RecordsPage page)
+RecordsWindow::RecordsWindow(
+    QWidget* mainWindow, ShownSize shown, const SaveFolder& saveFolder, RecordsPage page)
     : QWidget(mainWindow, toolWindowFlags(TitleBar::captionOnly))
+    , m_shown(shown)
     , m_saveFolder(saveFolder)
-    , m_surface(new PrintSurface(this))
+    , m_surface(new PrintSurface(shown, this))
 {
     setObjectName("Form10");
     new ToolWindowFrame(*this);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(pxSize(4695, 5415));
+    setFixedSize(m_shown.size(4695, 5415));
     QPalette palette;
     palette.setColor(QPalette::Window, Qt::black);
     palette.setColor(QPalette::WindowText, red);
     setPalette(palette);
     setAutoFillBackground(true);
-    new KeptOverMainWindow(*this, mainWindow, { 2410, 1040 });
+    new KeptOverMainWindow(*this, mainWindow, { 2410, 1040 }, shown);
 
     m_surface->setGeometry(rect());
-    m_surface->setFont(windowFont());
+    m_surface->setFont(windowFont(m_shown));
     m_surface->setTextColour(red);
     build();
     m_surface->lower();
@@ -104,25 +105,27 @@ void RecordsWindow::build()
     m_playlist->setObjectName("playlist");
     m_playlist->setEditable(true);
     m_playlist->setInsertPolicy(QComboBox::NoInsert);
-    m_playlist->setFont(gameFont("MS Sans Serif", 8.25));
-    m_playlist->setGeometry(pxRect(2880, 120, 1335, 315));
-    followShownSize(*m_playlist);
+    m_playlist->setFont(gameFont(m_shown, "MS Sans Serif", 8.25));
+    m_playlist->setGeometry(m_shown.rect(2880, 120, 1335, 315));
+    followShownSize(*m_playlist, m_shown);
     connect(m_playlist, &QComboBox::activated, this,
         [this](int index) { showProfile(m_playlist->itemText(index)); });
 
-    m_chooseLabel = caption(this, "Label30", "Choose  Player  File :", windowFont(true), 600, 120);
-    m_highScoresHeader = header(this, "Label20", "   Date           Player           Score   ");
-    m_recordsHeader = header(this, "Label0", "Statistic      Date    Player     Score   ");
+    m_chooseLabel = caption(
+        this, m_shown, "Label30", "Choose  Player  File :", windowFont(m_shown, true), 600, 120);
+    m_highScoresHeader
+        = header(this, m_shown, "Label20", "   Date           Player           Score   ");
+    m_recordsHeader = header(this, m_shown, "Label0", "Statistic      Date    Player     Score   ");
     for (std::size_t i = 0; i < m_recordNames.size(); ++i) {
-        m_recordNames[i] = caption(this, QString("Label%1").arg(i + 1), fromView(recordNames[i]),
-            windowFont(), 240, recordRowTop(i));
+        m_recordNames[i] = caption(this, m_shown, QString("Label%1").arg(i + 1),
+            fromView(recordNames[i]), windowFont(m_shown), 240, recordRowTop(i));
     }
 
     for (const FootButton& foot : footButtons) {
-        auto* button = new BoardControl(this);
+        auto* button = new BoardControl(m_shown, this);
         button->setObjectName(foot.name);
-        button->setPixmap(shownPicture(resourceFile(foot.picture), *this));
-        button->move(pxPoint(foot.left, footTop));
+        button->setPixmap(shownPicture(resourceFile(foot.picture), m_shown, *this));
+        button->move(m_shown.point(foot.left, footTop));
         button->adjustSize();
         connect(button, &BoardControl::clicked, this, [this, page = foot.page] {
             if (page)

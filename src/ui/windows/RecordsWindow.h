@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/RecordsViews.h"
+#include "ui/widgets/ShownSize.h"
 
 #include <QWidget>
 #include <array>
@@ -20,7 +21,8 @@ class RecordsWindow : public QWidget {
 
 public:
     // Opens on the view the File menu chose (`Page`), over the main window at its place.
-    RecordsWindow(QWidget* mainWindow, const SaveFolder& saveFolder, RecordsPage page);
+    RecordsWindow(
+        QWidget* mainWindow, ShownSize shown, const SaveFolder& saveFolder, RecordsPage page);
 
     const PrintSurface& printed() const { return *m_surface; }
 
@@ -34,6 +36,7 @@ private:
     void showProfile(const QString& name);
     void print(const PrintedTexts& texts);
 
+    ShownSize m_shown;
     const SaveFolder& m_saveFolder;
     PrintSurface* m_surface;
     QComboBox* m_playlist = nullptr;

@@ -4,7 +4,6 @@
 #include "ui/widgets/GameFonts.h"
 #include "ui/widgets/PrintSurface.h"
 #include "ui/widgets/ShownPicture.h"
-#include "ui/widgets/ShownSize.h"
 #include "ui/widgets/ToolWindowFrame.h"
 
 #include <QLabel>
@@ -31,9 +30,9 @@ QString brokenToFit(const QString& sentence, const QFontMetrics& metrics, int ro
 }
 } // namespace
 
-SetupErrorWindow::SetupErrorWindow(QWidget* dialog, const QString& nameProblem)
+SetupErrorWindow::SetupErrorWindow(QWidget* dialog, ShownSize shown, const QString& nameProblem)
     : QWidget(dialog, toolWindowFlags(TitleBar::captionOnly))
-    , m_surface(new PrintSurface(this))
+    , m_surface(new PrintSurface(shown, this))
     , m_nameProblem(new QLabel(nameProblem, this))
     , m_ok(new QLabel(this))
 {
@@ -41,14 +40,14 @@ SetupErrorWindow::SetupErrorWindow(QWidget* dialog, const QString& nameProblem)
     new ToolWindowFrame(*this);
     setWindowTitle("New Game Settings error...");
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(pxSize(4680, 5055));
+    setFixedSize(shown.size(4680, 5055));
     QPalette palette;
     palette.setColor(QPalette::Window, Qt::black);
     setPalette(palette);
     setAutoFillBackground(true);
 
     m_surface->setGeometry(rect());
-    m_surface->setFont(gameFont("Times New Roman", 12));
+    m_surface->setFont(gameFont(shown, "Times New Roman", 12));
     m_surface->setTextColour(red);
     const char* const lines[] = { "Number of Players?", "You should have 1 or 2 Players Checked.",
         "Player One Name?", "Enter in any name except  (Computer)", "Player Two Name?",
@@ -64,30 +63,30 @@ SetupErrorWindow::SetupErrorWindow(QWidget* dialog, const QString& nameProblem)
     }
 
     m_ok->setObjectName("ok");
-    m_ok->setPixmap(shownPicture(resourceFile(Picture::continueButton), *this));
-    m_ok->move(pxPoint(okLeft, okTop));
+    m_ok->setPixmap(shownPicture(resourceFile(Picture::continueButton), shown, *this));
+    m_ok->move(shown.point(okLeft, okTop));
     m_ok->adjustSize();
 
     // A name that cannot be a player is told under Continue, in room the window grows to hold, so
     // it never covers the rules or the button however many lines it takes.
     m_nameProblem->setObjectName("nameProblem");
-    m_nameProblem->setFont(gameFont("Times New Roman", 12));
+    m_nameProblem->setFont(gameFont(shown, "Times New Roman", 12));
     m_nameProblem->setWordWrap(true);
     m_nameProblem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette problemPalette;
     problemPalette.setColor(QPalette::WindowText, red);
     m_nameProblem->setPalette(problemPalette);
-    const int left = screenPixels(textLeft);
+    const int left = shown.pixels(textLeft);
     const int room = width() - 2 * left;
-    const QString shown = brokenToFit(nameProblem, m_nameProblem->fontMetrics(), room);
-    m_nameProblem->setText(shown);
-    m_nameProblem->setToolTip(shown == nameProblem ? QString() : nameProblem);
-    const int problemTop = m_ok->geometry().bottom() + 1 + screenPixels(problemGap);
+    const QString broken = brokenToFit(nameProblem, m_nameProblem->fontMetrics(), room);
+    m_nameProblem->setText(broken);
+    m_nameProblem->setToolTip(broken == nameProblem ? QString() : nameProblem);
+    const int problemTop = m_ok->geometry().bottom() + 1 + shown.pixels(problemGap);
     m_nameProblem->setGeometry(left, problemTop, room, m_nameProblem->heightForWidth(room));
     m_nameProblem->setVisible(!nameProblem.isEmpty());
     if (!nameProblem.isEmpty())
         setFixedHeight(
-            std::max(height(), m_nameProblem->geometry().bottom() + 1 + screenPixels(problemGap)));
+            std::max(height(), m_nameProblem->geometry().bottom() + 1 + shown.pixels(problemGap)));
     m_surface->setGeometry(rect());
 }
 

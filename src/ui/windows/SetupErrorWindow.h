@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/ShownSize.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -14,7 +16,7 @@ class SetupErrorWindow : public QWidget {
     Q_OBJECT
 
 public:
-    SetupErrorWindow(QWidget* dialog, const QString& nameProblem);
+    SetupErrorWindow(QWidget* dialog, ShownSize shown, const QString& nameProblem);
 
     const PrintSurface& printed() const { return *m_surface; }
     QString nameProblem() const;

@@ -2,21 +2,20 @@
 
 #include "ui/widgets/GameFonts.h"
 #include "ui/widgets/PrintSurface.h"
-#include "ui/widgets/ShownSize.h"
 
 #include <QTimer>
 
 namespace zorbel {
 
-StartWindow::StartWindow()
+StartWindow::StartWindow(ShownSize shown)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint)
-    , m_surface(new PrintSurface(this))
+    , m_surface(new PrintSurface(shown, this))
 {
     setObjectName("FormStart");
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(pxSize(twipsSize().width(), twipsSize().height()));
+    setFixedSize(shown.size(twipsSize().width(), twipsSize().height()));
     m_surface->setGeometry(rect());
-    m_surface->setFont(gameFont("Times New Roman", 12));
+    m_surface->setFont(gameFont(shown, "Times New Roman", 12));
     m_surface->setTextColour(palette().color(QPalette::WindowText));
     struct Line {
         int left;

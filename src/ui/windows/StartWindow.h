@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/ShownSize.h"
+
 #include <QWidget>
 
 namespace zorbel {
@@ -11,7 +13,7 @@ class StartWindow : public QWidget {
     Q_OBJECT
 
 public:
-    StartWindow();
+    explicit StartWindow(ShownSize shown);
 
     // Its designed size in twips, about the main window's with its menu bar.
     static constexpr QSize twipsSize() { return { 9510, 6870 }; }
