@@ -62,7 +62,7 @@ int main(int argc, char** argv)
             QApplication::exit(1);
             return;
         }
-        main->adoptWindow("FormStart", start);
+        main->adoptWindow(zorbel::GameWindow::start, start);
         centre(*main);
         main->show();
         main->activateWindow();

@@ -33,7 +33,10 @@ private slots:
     void itPlacesItselfAgainWhenActivated();
 
 private:
-    HelpWindow* help() const { return qobject_cast<HelpWindow*>(m_window->window("Form9")); }
+    HelpWindow* help() const
+    {
+        return qobject_cast<HelpWindow*>(m_window->window(GameWindow::help));
+    }
     QLabel* label(const char* name) const { return help()->findChild<QLabel*>(name); }
     QWidget* title() const { return help()->findChild<QWidget*>("Picture1"); }
     void open();

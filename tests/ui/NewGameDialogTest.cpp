@@ -47,13 +47,13 @@ private:
     NewGameDialog* openDialog()
     {
         m_harness->window.findChild<QAction*>("mnuFileNew")->trigger();
-        auto* dialog = qobject_cast<NewGameDialog*>(m_harness->window.window("Form5"));
+        auto* dialog = qobject_cast<NewGameDialog*>(m_harness->window.window(GameWindow::newGame));
         return dialog;
     }
     template <typename T> T* find(const char* name) { return dialog()->findChild<T*>(name); }
     NewGameDialog* dialog()
     {
-        return qobject_cast<NewGameDialog*>(m_harness->window.window("Form5"));
+        return qobject_cast<NewGameDialog*>(m_harness->window.window(GameWindow::newGame));
     }
     void click(const char* name) { QTest::mouseClick(find<QWidget>(name), Qt::LeftButton); }
     void choose(const char* box, const QString& name)

@@ -145,7 +145,7 @@ void ReadableTextTest::theScoreboardReadsOverItsScene()
     const QString entry = scene == 0 ? QString("mnuOptionsBackGroundDefault")
                                      : QString("mnuOptionsBackGroundScene%1").arg(scene);
     window.findChild<QAction*>(entry)->trigger();
-    QWidget* settings = window.window("Form7");
+    QWidget* settings = window.window(GameWindow::imageSettings);
     QVERIFY(settings);
     if (!solid)
         QTest::mouseClick(settings->findChild<QCheckBox*>("Check2"), Qt::LeftButton);

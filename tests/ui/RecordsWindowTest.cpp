@@ -63,7 +63,10 @@ private:
             qWarning("the records window did not become active");
         return opened;
     }
-    RecordsWindow* records() { return qobject_cast<RecordsWindow*>(window().window("Form10")); }
+    RecordsWindow* records()
+    {
+        return qobject_cast<RecordsWindow*>(window().window(GameWindow::records));
+    }
     template <typename T = QWidget> T* find(const char* name)
     {
         return records()->findChild<T*>(name);

@@ -73,7 +73,7 @@ QByteArray kept(const std::filesystem::path& programFolder)
 
 QAction* entry(MainWindow& window, int size)
 {
-    return window.findChild<QAction*>(screenSizeEntry(size));
+    return window.findChild<QAction*>(QString("mnuOptionsScreenSize%1").arg(size));
 }
 
 QList<int> offered(MainWindow& window)
@@ -400,7 +400,7 @@ void ScreenSizesTest::windowsOverTheBoardTakeTheSize()
         QSKIP("2 x does not fit this screen");
     entry(window, 200)->trigger();
     window.findChild<QAction*>("mnuHelpAbout")->trigger();
-    QWidget* about = window.window("form8");
+    QWidget* about = window.window(GameWindow::about);
     QVERIFY(about);
     QCOMPARE(about->size(), at(200, 0, 0, 5730, 3360).size());
     QCOMPARE(about->pos(), window.pos() + at(200, 1890, 2380, 0, 0).topLeft());

@@ -23,23 +23,6 @@
 namespace zorbel {
 
 namespace {
-// The windows the main window closes when it becomes active, in the order it closes them.
-const char* const closedOnActivation[]
-    = { "Form3", "Form4", "Form5", "Form6", "Form7", "form8", "Form9", "Form10", "FormStart",
-          "FormPoint1", "FormPoint2", "FormEnd", "FormGoal", "Form1st", "Form2nd", "Form3rd" };
-
-// The Cursors entries and the pointer each chooses.
-const std::pair<const char*, int> cursorEntries[] = { { "mnuOptionsCursorsDefault", 0 },
-    { "mnuOptionsCursorsArrowBlack", 1 }, { "mnuOptionsCursorsArrowWhite", 2 },
-    { "mnuOptionsCursors3PointBlack", 3 }, { "mnuOptionsCursors3PointWhite", 4 },
-    { "mnuOptionsCursorsTrekkyBlack", 5 }, { "mnuOptionsCursorsTrekkyWhite", 6 } };
-
-QString backGroundEntry(int scene)
-{
-    return scene == 0 ? QString("mnuOptionsBackGroundDefault")
-                      : QString("mnuOptionsBackGroundScene%1").arg(scene);
-}
-
 // The game's own pointer of that number, 1 to 6, with its hot spot at the top-left pixel. It keeps
 // the desktop's size, as every pointer does, drawn at twice the size on a screen of more pixels.
 QCursor gamePointer(int pointer, qreal devicePixelRatio)
@@ -60,13 +43,14 @@ MainWindow::MainWindow(Scheduler& scheduler, RandomSource& random, AudioChannel&
     , m_game(scheduler, random, m_view, programFolder, date)
     , m_kickPath(new KickPathOverlay(*m_board, m_game.match()))
     , m_possession(new PossessionFrame(*m_board, m_game.match()))
+    , m_menu(*menuBar())
     , m_browser(std::move(browser))
     , m_beep(&QApplication::beep)
 {
     setObjectName("form1");
     setWindowTitle(" Zorbel 3.0");
     setCentralWidget(m_board);
-    buildMenu();
+    connectMenu();
     connect(m_board, &BoardWidget::clicked, this,
         [this](Control control) { m_game.match().click(control); });
     m_view.onBoardChange([this] {
@@ -75,10 +59,10 @@ MainWindow::MainWindow(Scheduler& scheduler, RandomSource& random, AudioChannel&
     });
     new KeyboardPlay(*m_board, *this);
     // The kept switches hold before the start-up track would play.
-    new OptionSwitches(*this, m_game.saveFolder(), m_sound, *m_kickPath,
+    new OptionSwitches(*this, m_menu, m_game.saveFolder(), m_sound, *m_kickPath,
         [this](const std::filesystem::path& file) { reportNotSaved(file); });
     new ScreenSizes(
-        *this, m_game.saveFolder(), [this](int percent) { showAtSize(percent); },
+        *this, m_menu, m_game.saveFolder(), [this](int percent) { showAtSize(percent); },
         [this](const std::filesystem::path& file) { reportNotSaved(file); });
     startUp();
 }
@@ -114,74 +98,42 @@ void MainWindow::afterFirstFrame()
     m_firstFrameShown = true;
 }
 
-void MainWindow::buildMenu()
+void MainWindow::connectMenu()
 {
-    std::function<void(QWidget*, const MenuEntry&)> add
-        = [&](QWidget* parent, const MenuEntry& entry) {
-              QAction* action = nullptr;
-              if (std::string_view(entry.caption) == "-") {
-                  action = new QAction(parent);
-                  action->setSeparator(true);
-              } else if (!entry.entries.empty()) {
-                  auto* submenu = new QMenu(entry.caption, parent);
-                  submenu->setObjectName(entry.name);
-                  for (const MenuEntry& inner : entry.entries)
-                      add(submenu, inner);
-                  action = submenu->menuAction();
-              } else {
-                  action = new QAction(entry.caption, parent);
-                  action->setShortcut(QKeySequence(entry.shortcut));
-              }
-              action->setObjectName(entry.name);
-              parent->addAction(action);
-          };
-    for (const MenuEntry& entry : mainMenu())
-        add(menuBar(), entry);
-
-    for (const auto& [name, pointer] : cursorEntries) {
-        connect(findChild<QAction*>(name), &QAction::triggered, this,
-            [this, pointer = pointer] { choosePointer(pointer); });
-    }
-    for (int scene = 0; scene < sceneCount; ++scene) {
-        auto* entry = findChild<QAction*>(backGroundEntry(scene));
-        entry->setCheckable(true);
-        connect(entry, &QAction::triggered, this, [this, scene] { pickScene(scene); });
-    }
-    connect(findChild<QAction*>("mnuOptionsSaveSettings"), &QAction::triggered, this, [this] {
+    const auto onChoice = [this](MenuItem item, auto choose) {
+        connect(m_menu.action(item), &QAction::triggered, this, choose);
+    };
+    onChoice(MenuItem::fileNew, [this] { openNewGame(); });
+    onChoice(MenuItem::fileRecords, [this] { openRecords(RecordsPage::gameRecords); });
+    onChoice(MenuItem::fileStatistics, [this] { openRecords(RecordsPage::playerStatistics); });
+    onChoice(MenuItem::fileHighScores, [this] { openRecords(RecordsPage::highScores); });
+    onChoice(MenuItem::fileExit, [this] { exitGame(); });
+    onChoice(MenuItem::saveSettings, [this] {
         if (!m_game.appearance().saveSettings())
             reportNotSaved(m_game.saveFolder().settingsFile());
     });
-    connect(findChild<QAction*>("mnuFileExit"), &QAction::triggered, this, &MainWindow::exitGame);
-    connect(findChild<QAction*>("mnuHelpAbout"), &QAction::triggered, this, &MainWindow::openAbout);
-    connect(
-        findChild<QAction*>("mnuHelpContents"), &QAction::triggered, this, &MainWindow::openHelp);
-    connect(findChild<QAction*>("mnuFileNew"), &QAction::triggered, this, &MainWindow::openNewGame);
-    const std::pair<const char*, RecordsPage> recordsEntries[]
-        = { { "mnuFileHighscores", RecordsPage::highScores },
-              { "mnuFileStatistics", RecordsPage::playerStatistics },
-              { "mnuFileRecords", RecordsPage::gameRecords } };
-    for (const auto& [name, page] : recordsEntries) {
-        connect(findChild<QAction*>(name), &QAction::triggered, this,
-            [this, page = page] { openRecords(page); });
+    onChoice(MenuItem::helpContents, [this] { openHelp(); });
+    onChoice(MenuItem::helpAbout, [this] { openAbout(); });
+    for (const auto& [pointer, entry] : m_menu.row(MenuItem::pointer))
+        connect(entry, &QAction::triggered, this, [this, pointer] { choosePointer(pointer); });
+    for (const auto& [scene, entry] : m_menu.row(MenuItem::background)) {
+        entry->setCheckable(true);
+        connect(entry, &QAction::triggered, this, [this, scene] { pickScene(scene); });
     }
-    // The link entries and the link numbers they select.
-    const std::pair<const char*, int> linkEntries[] = { { "mnuHelpLink1", 3 },
-        { "mnuHelpLink2", 4 }, { "mnuHelpLink3", 5 }, { "mnuHelpLink4", 2 } };
-    for (const auto& [name, view] : linkEntries) {
-        connect(findChild<QAction*>(name), &QAction::triggered, this,
-            [this, view = view] { openBrowser(view); });
-    }
+    for (const auto& [link, entry] : m_menu.row(MenuItem::link))
+        connect(entry, &QAction::triggered, this, [this, link] { openBrowser(link); });
 }
 
-void MainWindow::adoptWindow(const QString& name, QWidget* window)
+void MainWindow::adoptWindow(GameWindow kept, QWidget* window)
 {
-    m_windows.insert(name, window);
+    m_windows[kept] = window;
 }
 
-QWidget* MainWindow::window(const QString& name) const
+QWidget* MainWindow::window(GameWindow kept) const
 {
     // A closed window lingers until the event loop deletes it.
-    QWidget* window = m_windows.value(name);
+    const auto found = m_windows.find(kept);
+    QWidget* window = found == m_windows.end() ? nullptr : found->second.data();
     return window && window->isVisible() ? window : nullptr;
 }
 
@@ -194,14 +146,13 @@ void MainWindow::changeEvent(QEvent* event)
 
 void MainWindow::activated()
 {
-    for (const char* name : closedOnActivation) {
-        if (QWidget* window = this->window(name))
+    // Every window it keeps but the browser, and every notice.
+    for (const auto& [kept, window] : m_windows) {
+        if (kept != GameWindow::browser && this->window(kept))
             window->close();
-        const auto notice = std::find_if(allNotices.begin(), allNotices.end(),
-            [name](Notice n) { return noticeName(n) == std::string_view(name); });
-        if (notice != allNotices.end())
-            m_view.closeNotice(*notice);
     }
+    for (const Notice notice : allNotices)
+        m_view.closeNotice(notice);
     setWindowTitle(" Zorbel");
 }
 
@@ -211,7 +162,7 @@ void MainWindow::openAbout()
     // when a shortcut reaches it from another window.
     activated();
     auto* about = new AboutWindow(this, m_shown, m_game.saveFolder().root());
-    adoptWindow("form8", about);
+    adoptWindow(GameWindow::about, about);
     about->show();
     about->activateWindow();
 }
@@ -220,7 +171,7 @@ void MainWindow::openHelp()
 {
     activated();
     auto* help = new HelpWindow(this, m_shown, m_scheduler);
-    adoptWindow("Form9", help);
+    adoptWindow(GameWindow::help, help);
     help->show();
     help->activateWindow();
 }
@@ -230,8 +181,9 @@ void MainWindow::openNewGame()
     activated();
     auto* dialog = new NewGameDialog(this, m_shown,
         { m_game, m_sound, m_newGameMemory, m_beep,
-            [this](QWidget* errorWindow) { adoptWindow("Form6", errorWindow); }, m_backdrop });
-    adoptWindow("Form5", dialog);
+            [this](QWidget* errorWindow) { adoptWindow(GameWindow::setupError, errorWindow); },
+            m_backdrop });
+    adoptWindow(GameWindow::newGame, dialog);
     dialog->open();
 }
 
@@ -239,7 +191,7 @@ void MainWindow::openRecords(RecordsPage page)
 {
     activated();
     auto* records = new RecordsWindow(this, m_shown, m_game.saveFolder(), page);
-    adoptWindow("Form10", records);
+    adoptWindow(GameWindow::records, records);
     records->show();
     records->activateWindow();
 }
@@ -250,7 +202,7 @@ void MainWindow::openBrowser(int view)
     activated();
     m_browser.open(view, m_shown);
     if (QWidget* frame = m_browser.frame())
-        adoptWindow("MDIForm1", frame);
+        adoptWindow(GameWindow::browser, frame);
 }
 
 void MainWindow::reportNotSaved(const std::filesystem::path& file)
@@ -308,7 +260,7 @@ void MainWindow::pickScene(int scene)
     activated();
     auto* settings = new ImageSettingsWindow(this, m_shown, m_game.appearance().pic1(),
         [this](SceneForm form) { applyBackground(form); });
-    adoptWindow("Form7", settings);
+    adoptWindow(GameWindow::imageSettings, settings);
     settings->show();
     settings->activateWindow();
 }
@@ -329,8 +281,8 @@ void MainWindow::showBackground()
 {
     const Appearance& appearance = m_game.appearance();
     m_board->showWatchFaces(appearance.watchFacesShown());
-    for (int scene = 0; scene < sceneCount; ++scene)
-        findChild<QAction*>(backGroundEntry(scene))->setChecked(scene == appearance.checkedScene());
+    for (const auto& [scene, entry] : m_menu.row(MenuItem::background))
+        entry->setChecked(scene == appearance.checkedScene());
     m_board->setBackground(appearance.pic(), appearance.form());
     m_backdrop = sceneFile(appearance.backdropScene(), SceneForm::newGameBackdrop);
 }

@@ -6,6 +6,7 @@
 #include "ui/board/BoardWidget.h"
 #include "ui/board/QtMatchView.h"
 #include "ui/main/BrowserLauncher.h"
+#include "ui/main/MainMenu.h"
 #include "ui/platform/ResourceFiles.h"
 #include "ui/platform/SoundPlayer.h"
 #include "ui/widgets/ShownSize.h"
@@ -13,6 +14,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <filesystem>
+#include <map>
 
 namespace zorbel {
 
@@ -22,6 +24,19 @@ class PossessionFrame;
 class DateSource;
 class RandomSource;
 class Scheduler;
+
+// The windows the main window opens and keeps, in the order its activation closes them; their
+// object names stand beside them.
+enum class GameWindow {
+    newGame, // `Form5`
+    setupError, // `Form6`, over New Game
+    imageSettings, // `Form7`
+    about, // `form8`
+    help, // `Form9`
+    records, // `Form10`
+    start, // `FormStart`, on the screen while the main window loads
+    browser, // `MDIForm1`, which stays open when the main window becomes active
+};
 
 // `form1`, the main window: the board, the menu, and the rule that each time it becomes the
 // active window it closes every other game window that is open.
@@ -46,10 +61,10 @@ public:
     // The size of Options > Screen the game is shown at.
     ShownSize shownSize() const { return m_shown; }
 
-    // Keeps a window the activation rule closes, by its name ("FormStart", "form8", ...).
-    void adoptWindow(const QString& name, QWidget* window);
+    // Keeps a window, for the activation rule to close.
+    void adoptWindow(GameWindow kept, QWidget* window);
     // The window if it is open, else null.
-    QWidget* window(const QString& name) const;
+    QWidget* window(GameWindow kept) const;
 
     // What the main window does each time it becomes the active window.
     void activated();
@@ -65,7 +80,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildMenu();
+    void connectMenu();
     void startUp();
     void afterFirstFrame();
     void openAbout();
@@ -93,8 +108,9 @@ private:
     Game m_game;
     KickPathOverlay* m_kickPath;
     PossessionFrame* m_possession;
+    MainMenu m_menu;
     std::optional<std::string> m_refusal;
-    QHash<QString, QPointer<QWidget>> m_windows;
+    std::map<GameWindow, QPointer<QWidget>> m_windows;
     NewGameMemory m_newGameMemory;
     BrowserLauncher m_browser;
     std::function<void()> m_beep;

@@ -2,6 +2,7 @@
 
 #include "save/SaveFolder.h"
 #include "ui/board/KickPathOverlay.h"
+#include "ui/main/MainMenu.h"
 #include "ui/platform/SoundPlayer.h"
 
 #include <QAction>
@@ -11,16 +12,16 @@ namespace zorbel {
 namespace {
 struct SwitchEntry {
     GameSwitch gameSwitch;
-    const char* action;
+    MenuItem item;
 };
 constexpr SwitchEntry entries[] = {
-    { GameSwitch::sound, "mnuOptionsSound" },
-    { GameSwitch::kickPath, "mnuOptionsKickPath" },
+    { GameSwitch::sound, MenuItem::sound },
+    { GameSwitch::kickPath, MenuItem::kickPath },
 };
 } // namespace
 
-OptionSwitches::OptionSwitches(QObject& mainWindow, const SaveFolder& saveFolder,
-    SoundPlayer& sound, KickPathOverlay& kickPath,
+OptionSwitches::OptionSwitches(QObject& mainWindow, const MainMenu& menu,
+    const SaveFolder& saveFolder, SoundPlayer& sound, KickPathOverlay& kickPath,
     std::function<void(const std::filesystem::path&)> reportNotSaved)
     : QObject(&mainWindow)
     , m_saveFolder(saveFolder)
@@ -29,7 +30,7 @@ OptionSwitches::OptionSwitches(QObject& mainWindow, const SaveFolder& saveFolder
     , m_reportNotSaved(std::move(reportNotSaved))
 {
     for (const SwitchEntry& entry : entries) {
-        auto* action = mainWindow.findChild<QAction*>(entry.action);
+        QAction* action = menu.action(entry.item);
         const bool on = m_saveFolder.readSwitch(entry.gameSwitch);
         action->setCheckable(true);
         action->setChecked(on);

@@ -11,6 +11,7 @@ class QAction;
 namespace zorbel {
 
 class KickPathOverlay;
+class MainMenu;
 class SaveFolder;
 class SoundPlayer;
 
@@ -21,8 +22,8 @@ class OptionSwitches : public QObject {
 
 public:
     // `reportNotSaved` tells the player of a switch's file that could not be replaced.
-    OptionSwitches(QObject& mainWindow, const SaveFolder& saveFolder, SoundPlayer& sound,
-        KickPathOverlay& kickPath,
+    OptionSwitches(QObject& mainWindow, const MainMenu& menu, const SaveFolder& saveFolder,
+        SoundPlayer& sound, KickPathOverlay& kickPath,
         std::function<void(const std::filesystem::path&)> reportNotSaved);
 
 private:

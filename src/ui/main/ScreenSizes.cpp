@@ -2,6 +2,7 @@
 
 #include "save/SaveFolder.h"
 #include "ui/board/BoardWidget.h"
+#include "ui/main/MainMenu.h"
 #include "ui/widgets/ShownSize.h"
 
 #include <QAction>
@@ -41,26 +42,23 @@ int sizeToShow(int wanted, QSize room, QSize twips, int fixedHeight)
     return shown;
 }
 
-QString screenSizeEntry(int percent)
-{
-    return QString("mnuOptionsScreenSize%1").arg(percent);
-}
-
-ScreenSizes::ScreenSizes(QMainWindow& mainWindow, const SaveFolder& saveFolder,
-    std::function<void(int)> show, std::function<void(const std::filesystem::path&)> reportNotSaved)
+ScreenSizes::ScreenSizes(QMainWindow& mainWindow, const MainMenu& menu,
+    const SaveFolder& saveFolder, std::function<void(int)> show,
+    std::function<void(const std::filesystem::path&)> reportNotSaved)
     : QObject(&mainWindow)
     , m_mainWindow(mainWindow)
+    , m_menu(menu)
     , m_saveFolder(saveFolder)
     , m_show(std::move(show))
     , m_reportNotSaved(std::move(reportNotSaved))
 {
     for (const int percent : screenSizes) {
-        auto* entry = mainWindow.findChild<QAction*>(screenSizeEntry(percent));
+        QAction* entry = menu.action(MenuItem::screenSize, percent);
         entry->setCheckable(true);
         connect(entry, &QAction::triggered, this, [this, percent] { choose(percent); });
     }
-    connect(mainWindow.findChild<QMenu*>("mnuOptionsScreen"), &QMenu::aboutToShow, this,
-        &ScreenSizes::offerFittingSizes);
+    connect(
+        menu.submenu(MenuItem::screen), &QMenu::aboutToShow, this, &ScreenSizes::offerFittingSizes);
     // A kept size too large for this screen leaves its file alone, for the screen it was chosen
     // on; so does a damaged file, read as Normal, until the player chooses.
     const std::vector<int> sizes = fitting();
@@ -85,7 +83,7 @@ void ScreenSizes::offerFittingSizes()
 {
     const std::vector<int> sizes = fitting();
     for (const int percent : screenSizes) {
-        m_mainWindow.findChild<QAction*>(screenSizeEntry(percent))
+        m_menu.action(MenuItem::screenSize, percent)
             ->setVisible(std::ranges::find(sizes, percent) != sizes.end());
     }
 }
@@ -103,7 +101,7 @@ void ScreenSizes::tickShown(int shown)
 {
     // The menu ticks an entry as it is chosen; the check mark stays on the size shown.
     for (const int percent : screenSizes) {
-        m_mainWindow.findChild<QAction*>(screenSizeEntry(percent))->setChecked(percent == shown);
+        m_menu.action(MenuItem::screenSize, percent)->setChecked(percent == shown);
     }
 }
 

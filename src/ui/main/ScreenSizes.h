@@ -11,6 +11,7 @@ class QMainWindow;
 
 namespace zorbel {
 
+class MainMenu;
 class SaveFolder;
 
 // A window's size at a size shown: its designed size in twips at that size, and a height in
@@ -23,9 +24,6 @@ std::vector<int> fittingSizes(QSize room, QSize twips, int fixedHeight);
 // The size to show the window at: the one wanted where it fits, else the largest that fits.
 int sizeToShow(int wanted, QSize room, QSize twips, int fixedHeight);
 
-// The entry of Options > Screen that chooses the size, such as "mnuOptionsScreenSize200".
-QString screenSizeEntry(int percent);
-
 // Options > Screen's sizes: the kept size shown as the main window is built (or the largest that
 // fits its screen, the file left as it is), the sizes that fit the screen offered each time the
 // menu opens, the one shown ticked, and the one the player picks shown at once and kept.
@@ -35,7 +33,7 @@ class ScreenSizes : public QObject {
 public:
     // `show` lays the game out at a size; `reportNotSaved` tells the player of the size's file
     // that could not be replaced.
-    ScreenSizes(QMainWindow& mainWindow, const SaveFolder& saveFolder,
+    ScreenSizes(QMainWindow& mainWindow, const MainMenu& menu, const SaveFolder& saveFolder,
         std::function<void(int)> show,
         std::function<void(const std::filesystem::path&)> reportNotSaved);
 
@@ -48,6 +46,7 @@ private:
     void tickShown(int shown);
 
     QMainWindow& m_mainWindow;
+    const MainMenu& m_menu;
     const SaveFolder& m_saveFolder;
     std::function<void(int)> m_show;
     std::function<void(const std::filesystem::path&)> m_reportNotSaved;
