@@ -199,7 +199,9 @@ TEST_F(SaveFailureTest, AProfileThatCannotBeReadIsLeftOutOfTheRankRecordsAndSaid
     EXPECT_FALSE(game.saveProblem().has_value());
     EXPECT_EQ(view.noticeText(Notice::FormEnd, "Label3"),
         "Save/Players/Zed could not be read, so it was left out of the rank records.");
-    for (const TableEntry& record : save().readRecords().value())
+    const auto records = save().readRecords();
+    ASSERT_TRUE(records.has_value());
+    for (const TableEntry& record : *records)
         EXPECT_NE(record.name, "Zed");
     EXPECT_EQ(save().readProfile("Zed")->rankPoints, 990); // and left as it was
 }
