@@ -68,30 +68,8 @@ std::vector<std::string> Game::nameProblems(const SavedSetup& choices) const
 StartOutcome Game::start(const SavedSetup& choices, int secondsPerTurn)
 {
     StartOutcome outcome { failedSetupChecks(choices), nameProblems(choices) };
-    if (!outcome.started())
-        return outcome;
-
-    // The new players' profiles and the setup are saved together or not at all, and never over a
-    // file the game cannot read.
-    FileSet files = m_saveFolder.fileSet();
-    const auto cannotBeRead = [&](const std::filesystem::path& file) {
-        outcome.problems.push_back(
-            m_saveFolder.shown(file) + " cannot be read, so the new game's files were not saved.");
-    };
-    for (const std::string& name : { choices.name1, choices.name2 }) {
-        const auto profile = *m_saveFolder.profileFile(name);
-        const Entry entry = m_saveFolder.lookAtPlayer(name);
-        if (entry == Entry::missing && !files.prepare(profile, formatProfile(PlayerProfile {})))
-            outcome.problems.push_back("The profile of \"" + name + "\" could not be saved.");
-        else if (entry != Entry::missing && entry != Entry::file)
-            cannotBeRead(profile);
-    }
-    if (m_saveFolder.loadSetup().state == FileState::unreadable)
-        cannotBeRead(m_saveFolder.setupFile());
-    else if (!files.prepare(m_saveFolder.setupFile(), formatSetup(choices)))
-        outcome.problems.push_back("The game's setup could not be saved.");
     if (outcome.started())
-        reportUnsaved(files.putInPlace(), outcome);
+        saveNewGameFiles(choices, outcome);
     if (!outcome.started())
         return outcome;
 
@@ -109,13 +87,41 @@ StartOutcome Game::start(const SavedSetup& choices, int secondsPerTurn)
     return outcome;
 }
 
+void Game::saveNewGameFiles(const SavedSetup& choices, StartOutcome& outcome) const
+{
+    // The new players' profiles and the setup are saved together or not at all, and never over a
+    // file the game cannot read.
+    FileSet files = m_saveFolder.fileSet();
+    std::vector<std::filesystem::path> unreadable;
+    for (const std::string& name : { choices.name1, choices.name2 }) {
+        const auto profile = *m_saveFolder.profileFile(name);
+        const Entry entry = m_saveFolder.lookAtPlayer(name);
+        if (entry == Entry::missing && !files.prepare(profile, formatProfile(PlayerProfile {})))
+            outcome.problems.push_back("The profile of \"" + name + "\" could not be saved.");
+        else if (entry != Entry::missing && entry != Entry::file)
+            unreadable.push_back(profile);
+    }
+    if (m_saveFolder.loadSetup().state == FileState::unreadable)
+        unreadable.push_back(m_saveFolder.setupFile());
+    else if (!files.prepare(m_saveFolder.setupFile(), formatSetup(choices)))
+        outcome.problems.push_back("The game's setup could not be saved.");
+    if (!unreadable.empty())
+        outcome.problems.push_back(notSavedForUnreadable(unreadable));
+    if (outcome.started())
+        reportUnsaved(files.putInPlace(), outcome);
+}
+
+std::string Game::notSavedForUnreadable(const std::vector<std::filesystem::path>& files) const
+{
+    return unreadableFiles(m_saveFolder, files) + ", so the new game's files were not saved.";
+}
+
 void Game::reportUnsaved(const SetOutcome& saved, StartOutcome& outcome) const
 {
     if (saved.inPlace())
         return;
     if (saved.unreadable)
-        outcome.problems.push_back(m_saveFolder.shown(*saved.unreadable)
-            + " cannot be read, so the new game's files were not saved.");
+        outcome.problems.push_back(notSavedForUnreadable({ *saved.unreadable }));
     else if (saved.result == SetOutcome::Result::partly)
         outcome.problems.push_back(
             "The new game's files were not wholly saved: " + partlySavedFiles(m_saveFolder, saved));

@@ -58,6 +58,8 @@ private:
     void endOfGame() override;
 
     std::vector<std::string> nameProblems(const SavedSetup& choices) const;
+    void saveNewGameFiles(const SavedSetup& choices, StartOutcome& outcome) const;
+    std::string notSavedForUnreadable(const std::vector<std::filesystem::path>& files) const;
     void reportUnsaved(const SetOutcome& saved, StartOutcome& outcome) const;
 
     SaveFolder m_saveFolder;
