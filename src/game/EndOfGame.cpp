@@ -114,8 +114,12 @@ std::optional<std::string> endOfGame(MatchContext& match, const SaveFolder& save
             { date.today(), players.name2, s.finalPoints2 })));
     const std::optional<std::string> saveProblem = files.save();
     std::string saving = saveProblem.value_or(files.notes());
-    if (const auto replayProblem = keepReplay())
-        saving += (saving.empty() ? "" : " ") + *replayProblem;
+    // A match not saved leaves every file as it was, its replay's folder too, as the player is
+    // told.
+    if (!saveProblem) {
+        if (const auto replayProblem = keepReplay())
+            saving += (saving.empty() ? "" : " ") + *replayProblem;
+    }
 
     match.disable(Control::bounce);
     // The notice names the players as the board shows them.

@@ -143,6 +143,10 @@ std::string Game::playerName(int player)
 
 void Game::endOfGame()
 {
+    // The record is whole once the last tick has run; it is kept only once the match is saved.
+    m_lastReplay.reset();
+    if (m_recorder.recording())
+        m_lastReplay = m_recorder.finish(m_match.context(), m_scheduler.now());
     m_saveProblem = zorbel::endOfGame(
         m_match.context(), m_saveFolder, m_date, m_started, [this] { return keepReplay(); });
 }
@@ -152,11 +156,10 @@ void Game::clicked(Control control)
     m_recorder.clicked(control, m_scheduler.now());
 }
 
-std::optional<std::string> Game::keepReplay()
+std::optional<std::string> Game::keepReplay() const
 {
-    if (!m_recorder.recording())
+    if (!m_lastReplay)
         return std::nullopt;
-    m_lastReplay = m_recorder.finish(m_match.context(), m_scheduler.now());
     return zorbel::keepReplay(m_saveFolder,
         replayFileName(m_date.fileStamp(), m_started.name1, m_started.name2), *m_lastReplay);
 }

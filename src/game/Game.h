@@ -63,7 +63,7 @@ private:
     std::string playerName(int player) override;
     void endOfGame() override;
     void clicked(Control control) override;
-    std::optional<std::string> keepReplay();
+    std::optional<std::string> keepReplay() const;
 
     std::vector<std::string> nameProblems(const SavedSetup& choices) const;
     void reportUnsaved(const SetOutcome& saved, StartOutcome& outcome) const;
