@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zorbel {
@@ -17,8 +18,10 @@ inline constexpr std::string_view replayFormatLine = "# Zorbel replay 1";
 inline constexpr std::string_view replayEndLine = "# end of replay";
 
 // Writes down what decides a match as it is played, as a script the headless runner plays as it
-// is: the setup, every random draw queued before the wait or click that makes it, every click at
-// the virtual time it came, and at the end the final scores and statistics the replay must reach.
+// is: the setup, every random draw, every click with the virtual time since the one before, the
+// time from the last click to the end, and the final scores and statistics the replay must reach.
+// The draws are consumed in the order they were made whenever they are queued, so they are all
+// queued first, which keeps the clicks together on a few long lines.
 class MatchRecorder {
 public:
     struct Setup {
@@ -36,19 +39,14 @@ public:
     void clicked(Control control, Millis now);
     // The whole record of a match that has just ended; recording stops.
     std::string finish(const MatchContext& match, Millis now);
-    // Drops the record under way.
-    void stop();
 
     bool recording() const { return m_recording; }
 
 private:
-    void line(const std::string& text);
-    // The draws made since the last line, then the time gone since it.
-    void catchUp(Millis now);
-
     bool m_recording = false;
-    std::string m_text;
+    std::string m_setupLines;
     std::vector<int> m_draws;
+    std::vector<std::pair<Millis, Control>> m_clicks; // each with the time since the last
     Millis m_lastTime = 0;
 };
 

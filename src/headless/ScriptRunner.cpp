@@ -93,13 +93,14 @@ void ScriptRunner::execute(const std::vector<std::string>& words)
         click(words[1]);
     } else if (command == "wait") {
         requireArguments(words, 1, "wait MS");
-        const int duration = parseNumber(words[1]);
-        if (duration < 0)
-            throw ScriptError("cannot wait a negative time");
-        m_scheduler.advance(duration);
-        // A match whose end could not be saved stops the script, as the player is told.
-        if (const auto& problem = m_game.saveProblem())
-            throw ScriptError(*problem);
+        wait(words[1]);
+    } else if (command == "clicks") {
+        if (words.size() < 3 || words.size() % 2 == 0)
+            throw ScriptError("usage: clicks MS CONTROL [MS CONTROL ...]");
+        for (std::size_t i = 1; i < words.size(); i += 2) {
+            wait(words[i]);
+            click(words[i + 1]);
+        }
     } else if (command == "set") {
         requireArguments(words, 2, "set NAME VALUE");
         set(words[1], parseNumber(words[2]));
@@ -163,6 +164,17 @@ void ScriptRunner::click(const std::string& name)
     const RecordingView::ControlState& shown = m_view.control(*control);
     if (shown.enabled && shown.visible)
         m_game.match().click(*control);
+}
+
+void ScriptRunner::wait(const std::string& milliseconds)
+{
+    const int duration = parseNumber(milliseconds);
+    if (duration < 0)
+        throw ScriptError("cannot wait a negative time");
+    m_scheduler.advance(duration);
+    // A match whose end could not be saved stops the script, as the player is told.
+    if (const auto& problem = m_game.saveProblem())
+        throw ScriptError(*problem);
 }
 
 void ScriptRunner::set(const std::string& name, int value)

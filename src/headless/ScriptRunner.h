@@ -41,6 +41,7 @@ private:
     void execute(const std::vector<std::string>& words);
     void newMatch(const std::vector<std::string>& words);
     void click(const std::string& name);
+    void wait(const std::string& milliseconds);
     void set(const std::string& name, int value);
     void expect(const std::string& name, const std::string& value) const;
     void printFile(const std::string& relative) const;

@@ -163,7 +163,7 @@ TEST(Replay, AReplayThatIsNotWholeOrNotItsMatchIsRefusedInOneSentence)
         std::string refusalStart;
     };
     const Case cases[] = {
-        { "garbled: a click on no control", replaced("click roll", "click nowhere"),
+        { "garbled: a click on no control", replaced(" roll ", " nowhere "),
             "The replay match.zs does not reproduce its match (line " },
         { "garbled: noise in place of a draw", replaced("rng ", "rng x"),
             "The replay match.zs does not reproduce its match (line " },
