@@ -116,7 +116,7 @@ std::optional<std::string> endOfGame(MatchContext& match, const SaveFolder& save
     std::string saving = saveProblem.value_or(files.notes());
     // A match not saved leaves every file as it was, its replay's folder too, as the player is
     // told.
-    if (!saveProblem) {
+    if (!saveProblem && keepReplay) {
         if (const auto replayProblem = keepReplay())
             saving += (saving.empty() ? "" : " ") + *replayProblem;
     }

@@ -20,10 +20,10 @@ struct StartedMatch {
 // The match is over: with the turn timer on both profiles and the records are updated, after
 // every match the high scores, all saved together or not at all; then the bounce goes dark and the
 // end notice names the winner, and says so when the match could not be saved. Returns that
-// sentence. `keepReplay` runs once those files are saved, and only then; the sentence it returns
-// when the replay could not be kept joins the notice but never undoes the saves.
+// sentence. `keepReplay`, when given, runs once those files are saved, and only then; the sentence
+// it returns when the replay could not be kept joins the notice but never undoes the saves.
 std::optional<std::string> endOfGame(MatchContext& match, const SaveFolder& saveFolder,
     const DateSource& date, const StartedMatch& started,
-    const std::function<std::optional<std::string>()>& keepReplay);
+    const std::function<std::optional<std::string>()>& keepReplay = {});
 
 } // namespace zorbel

@@ -61,6 +61,11 @@ ReplayCheck checkReplay(const std::filesystem::path& file, const FileSystem& fil
             reason.pop_back();
         return { "The replay " + shown + " does not reproduce its match (" + reason + ").", {} };
     }
+    if (runner.drawsLeft())
+        return { "The replay " + shown
+                + " does not reproduce its match: it holds draws the match "
+                  "never made.",
+            {} };
     ReplayCheck check { std::nullopt, runner.stateLines() };
     const auto ended = std::ranges::find(
         check.finalState, std::pair<std::string, std::string>("FormEnd.open", "1"));

@@ -34,6 +34,9 @@ public:
     // Returns the exit status: 0, or 1 after an error.
     int run(std::istream& script, std::ostream& err);
 
+    // Whether values queued by `rng` are still waiting for draws the match has not made.
+    bool drawsLeft() const { return !m_random.empty(); }
+
     // Every name a script can read, with its value, in a stable order.
     std::vector<std::pair<std::string, std::string>> stateLines() const;
 

@@ -169,6 +169,9 @@ TEST(Replay, AReplayThatIsNotWholeOrNotItsMatchIsRefusedInOneSentence)
             "The replay match.zs does not reproduce its match (line " },
         { "a final score that the match does not reach", editedScore,
             "The replay match.zs does not reproduce its match (line " },
+        { "a draw the match never made", replaced("\r\nclicks ", " 1\r\nclicks "),
+            "The replay match.zs does not reproduce its match: it holds draws the match never "
+            "made." },
         { "cut short in the middle", good.substr(0, good.size() / 2),
             "The replay match.zs is cut short." },
         { "cut short in its last line", good.substr(0, good.size() - 5),
