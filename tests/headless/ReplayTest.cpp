@@ -184,8 +184,12 @@ TEST(Replay, AReplayThatIsNotWholeOrNotItsMatchIsRefusedInOneSentence)
             "The file match.zs is not a Zorbel replay." },
         { "empty", "", "The file match.zs is not a Zorbel replay." },
     };
+    // The sentences name the file as it was given: a plain name, in the folder the test works in.
     TemporaryFolder folder;
-    const auto previous = std::filesystem::current_path();
+    struct WorkingFolder {
+        std::filesystem::path previous = std::filesystem::current_path();
+        ~WorkingFolder() { std::filesystem::current_path(previous); }
+    } restored;
     std::filesystem::current_path(folder.path());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -203,7 +207,6 @@ TEST(Replay, AReplayThatIsNotWholeOrNotItsMatchIsRefusedInOneSentence)
         checkReplay("folder.zs", realFileSystem()).refusal, "The replay folder.zs cannot be read.");
     EXPECT_EQ(
         checkReplay("missing.zs", realFileSystem()).refusal, "There is no replay missing.zs.");
-    std::filesystem::current_path(previous);
 }
 
 } // namespace
