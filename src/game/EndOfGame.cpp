@@ -105,7 +105,8 @@ void showEndNotice(MatchContext& match, const StartedMatch& started, const std::
 } // namespace
 
 std::optional<std::string> endOfGame(MatchContext& match, const SaveFolder& saveFolder,
-    const DateSource& date, const StartedMatch& started)
+    const DateSource& date, const StartedMatch& started,
+    const std::function<std::optional<std::string>()>& keepReplay)
 {
     const MatchState& s = match.state;
     const StartedMatch players = whoPlayed(saveFolder, started);
@@ -123,10 +124,17 @@ std::optional<std::string> endOfGame(MatchContext& match, const SaveFolder& save
         formatScoreTable(updateHighScores(high, { date.today(), players.name1, s.finalPoints1 },
             { date.today(), players.name2, s.finalPoints2 })));
     const std::optional<std::string> saveProblem = files.save();
+    std::string saving = saveProblem.value_or(files.notes());
+    // A match not saved leaves every file as it was, its replay's folder too, as the player is
+    // told.
+    if (!saveProblem && keepReplay) {
+        if (const auto replayProblem = keepReplay())
+            saving += (saving.empty() ? "" : " ") + *replayProblem;
+    }
 
     match.disable(Control::bounce);
     // The notice names the players as the board shows them.
-    showEndNotice(match, started, saveProblem.value_or(files.notes()));
+    showEndNotice(match, started, saving);
     return saveProblem;
 }
 

@@ -1,9 +1,11 @@
 #include "game/Game.h"
 
+#include "core/DateSource.h"
 #include "game/LookAlikeNames.h"
 #include "game/SaveSentences.h"
 #include "match/NewMatchReset.h"
 #include "save/PlayerName.h"
+#include "save/ReplayFiles.h"
 
 namespace zorbel {
 
@@ -12,7 +14,9 @@ Game::Game(Scheduler& scheduler, RandomSource& random, MatchView& view,
     : m_saveFolder(programFolder, fileSystem)
     , m_appearance(m_saveFolder)
     , m_date(date)
-    , m_match(scheduler, random, view, *this)
+    , m_scheduler(scheduler)
+    , m_recordingRandom(random, m_recorder)
+    , m_match(scheduler, m_recordingRandom, view, *this)
 {
 }
 
@@ -77,11 +81,16 @@ StartOutcome Game::start(const SavedSetup& choices, int secondsPerTurn)
     const bool timerOn = choices.timeon && !choices.timeoff;
     m_started = { choices.name1, choices.name2, timerOn };
     m_saveProblem.reset();
+    const int players = choices.play1 ? 1 : 2;
+    const int minutes = *quarterMinutes(choices.minutes);
+    // A match left unfinished for this one is not kept.
+    m_recorder.begin({ players, choices.name1, choices.name2, minutes, timerOn, secondsPerTurn },
+        m_scheduler.now());
     resetForNewMatch(m_match.context(),
-        { .players = choices.play1 ? 1 : 2,
+        { .players = players,
             .name1 = choices.name1,
             .name2 = choices.name2,
-            .minutes = *quarterMinutes(choices.minutes),
+            .minutes = minutes,
             .timerOn = timerOn,
             .secondsPerTurn = secondsPerTurn });
     return outcome;
@@ -140,7 +149,25 @@ std::string Game::playerName(int player)
 
 void Game::endOfGame()
 {
-    m_saveProblem = zorbel::endOfGame(m_match.context(), m_saveFolder, m_date, m_started);
+    // The record is whole once the last tick has run; it is kept only once the match is saved.
+    m_lastReplay.reset();
+    if (m_recorder.recording())
+        m_lastReplay = m_recorder.finish(m_match.context(), m_scheduler.now());
+    m_saveProblem = zorbel::endOfGame(
+        m_match.context(), m_saveFolder, m_date, m_started, [this] { return keepReplay(); });
+}
+
+void Game::clicked(Control control)
+{
+    m_recorder.clicked(control, m_scheduler.now());
+}
+
+std::optional<std::string> Game::keepReplay() const
+{
+    if (!m_lastReplay)
+        return std::nullopt;
+    return zorbel::keepReplay(m_saveFolder,
+        replayFileName(m_date.fileStamp(), m_started.name1, m_started.name2), *m_lastReplay);
 }
 
 } // namespace zorbel

@@ -1,7 +1,9 @@
 // zorbel-headless: plays a script against the match in virtual time, for tests and bug reports.
 
 #include "core/TemporaryFolder.h"
+#include "headless/ReplayCheck.h"
 #include "headless/ScriptRunner.h"
+#include "save/FileSystem.h"
 
 #include <charconv>
 #include <filesystem>
@@ -14,7 +16,21 @@
 namespace {
 
 constexpr std::string_view usage
-    = "usage: zorbel-headless [--save DIR] [--seed N] [--today TEXT] SCRIPT\n";
+    = "usage: zorbel-headless [--save DIR] [--seed N] [--today TEXT] SCRIPT\n"
+      "       zorbel-headless [--save DIR] --replay FILE\n";
+
+// Checks a replay: its final state printed, or the sentence that refuses it. Writes nothing.
+int checkReplay(const std::string& file)
+{
+    const zorbel::ReplayCheck check = zorbel::checkReplay(file, zorbel::realFileSystem());
+    if (check.refusal) {
+        std::cerr << *check.refusal << '\n';
+        return 1;
+    }
+    for (const auto& [name, value] : check.finalState)
+        std::cout << name << '=' << value << '\n';
+    return 0;
+}
 
 std::optional<std::uint64_t> parseSeed(std::string_view text)
 {
@@ -32,6 +48,7 @@ int main(int argc, char** argv)
     zorbel::ScriptRunner::Options options;
     std::optional<std::string> saveFolder;
     std::optional<std::string> scriptPath;
+    std::optional<std::string> replayPath;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -44,6 +61,8 @@ int main(int argc, char** argv)
                 return 1;
             }
             options.seed = *seed;
+        } else if (argument == "--replay" && hasValue) {
+            replayPath = argv[++i];
         } else if (argument == "--today" && hasValue) {
             options.today = argv[++i];
         } else if (!scriptPath && (argument == "-" || !argument.starts_with("--"))) {
@@ -53,7 +72,10 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    if (!scriptPath) {
+    // A replay is checked on a folder of its own: the save folder named is left as it is.
+    if (replayPath && !scriptPath)
+        return checkReplay(*replayPath);
+    if (!scriptPath || replayPath) {
         std::cerr << usage;
         return 1;
     }

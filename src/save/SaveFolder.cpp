@@ -115,7 +115,7 @@ SettledSet SaveFolder::prepare() const
     const bool leftoversMayGo = settled.result == SettledSet::Result::none
         || settled.result == SettledSet::Result::settled
         || settled.result == SettledSet::Result::unsettled;
-    for (const auto& folder : { gameFolder(), playersFolder() }) {
+    for (const auto& folder : { gameFolder(), playersFolder(), replaysFolder() }) {
         const auto names = leftoversMayGo ? m_fileSystem.list(folder) : std::nullopt;
         for (const std::string& name : names.value_or(std::vector<std::string> {})) {
             if (isTemporaryFile(name) && !settled.stillNeeded.contains(folder / name))

@@ -47,6 +47,7 @@ public:
     const std::filesystem::path& root() const { return m_root; }
     std::filesystem::path playersFolder() const { return m_root / "Players"; }
     std::filesystem::path gameFolder() const { return m_root / "Game"; }
+    std::filesystem::path replaysFolder() const { return m_root / "Replays"; }
 
     // The file at `relative` (such as "Game/High") inside the save folder; nothing when the path is
     // absolute or climbs out of the folder.
