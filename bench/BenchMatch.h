@@ -2,9 +2,9 @@
 
 #include "core/SeededRandom.h"
 #include "core/VirtualScheduler.h"
+#include "headless/RecordingView.h"
 #include "match/Match.h"
-#include "match/RecordingHost.h"
-#include "match/RecordingView.h"
+#include "testing/RecordingHost.h"
 
 namespace zorbel {
 

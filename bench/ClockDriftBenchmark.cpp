@@ -4,7 +4,7 @@
 // and as a share of the time elapsed. The aim is under 0.1 %.
 
 #include "core/Timer.h"
-#include "ui/QtScheduler.h"
+#include "ui/platform/QtScheduler.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -8,7 +8,7 @@
 #include "core/VirtualScheduler.h"
 #include "game/EndOfGame.h"
 #include "game/Game.h"
-#include "match/RecordingView.h"
+#include "headless/RecordingView.h"
 
 #include <benchmark/benchmark.h>
 

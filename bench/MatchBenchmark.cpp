@@ -3,7 +3,7 @@
 
 #include "BenchMatch.h"
 #include "match/NewMatchReset.h"
-#include "match/RandomPlayer.h"
+#include "testing/RandomPlayer.h"
 
 #include <benchmark/benchmark.h>
 

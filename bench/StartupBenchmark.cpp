@@ -14,10 +14,10 @@
 
 #ifndef ZORBEL_BARE_WINDOW_ONLY
 #include "core/SeededRandom.h"
-#include "ui/LocaleDate.h"
-#include "ui/MainWindow.h"
-#include "ui/QtAudioOutput.h"
-#include "ui/QtScheduler.h"
+#include "ui/main/MainWindow.h"
+#include "ui/platform/AudioModuleChannel.h"
+#include "ui/platform/LocaleDate.h"
+#include "ui/platform/QtScheduler.h"
 
 #include <QTemporaryDir>
 #endif
@@ -105,7 +105,7 @@ int gameWindow(long long since, const QString& folder)
 {
     zorbel::QtScheduler scheduler;
     zorbel::SeededRandom random(1, zorbel::SeededRandom::Reseeding::FromTimeOfDay);
-    zorbel::QtAudioOutput audio(ZORBEL_AUDIO_MODULE_FILE);
+    zorbel::AudioModuleChannel audio(ZORBEL_AUDIO_MODULE_FILE);
     zorbel::LocaleDate date;
     zorbel::MainWindow window(scheduler, random, audio, folder.toStdString(), date);
     return report(window, since);

@@ -6,13 +6,12 @@
 // picture of the windows after each step, for people to look at.
 
 #include "SaveFiles.h"
+#include "audio/AudioChannel.h"
 #include "core/DateSource.h"
 #include "core/SeededRandom.h"
 #include "core/VirtualScheduler.h"
 #include "save/PlayerName.h"
-#include "ui/AudioOutput.h"
-#include "ui/MainWindow.h"
-#include "ui/ScreenSizes.h"
+#include "ui/main/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,10 +31,10 @@
 
 namespace {
 
-class SilentOutput final : public zorbel::AudioOutput {
+class SilentChannel final : public zorbel::AudioChannel {
 public:
     bool hasDevice() const override { return false; }
-    void start(const zorbel::WavImage&) override { }
+    void play(const QByteArray&, int, int, int) override { }
     void stop() override { }
 };
 
@@ -53,7 +52,7 @@ int main(int argc, char** argv)
     QTemporaryDir programFolder;
     zorbel::VirtualScheduler scheduler;
     zorbel::SeededRandom random(11, zorbel::SeededRandom::Reseeding::Never);
-    SilentOutput audio;
+    SilentChannel audio;
     zorbel::FixedDate date("13/12/2026");
     // The tool stands in its own build folder, not the game's: it names the browser module.
     zorbel::MainWindow window(scheduler, random, audio, programFolder.path().toStdString(), date,
@@ -63,7 +62,7 @@ int main(int argc, char** argv)
         return 1;
     if (argc == 3) {
         // Chosen from the menu as a player would; a size too large for the screen is not offered.
-        auto* size = window.findChild<QAction*>(zorbel::screenSizeEntry(std::atoi(argv[2])));
+        auto* size = window.findChild<QAction*>(QString("mnuOptionsScreenSize") + argv[2]);
         if (!size || !size->isVisible()) {
             std::fprintf(stderr, "Options > Screen offers no size %s here\n", argv[2]);
             return 1;
@@ -87,15 +86,15 @@ int main(int argc, char** argv)
     // Opens a window from the menu once the main window is active, as a player's click on it makes
     // it: under a window manager the activation that follows a closed window comes late, and
     // would otherwise close the window just opened.
-    auto openFromMenu = [&](const QString& entry, const char* name) -> QWidget* {
+    auto openFromMenu = [&](const QString& entry, zorbel::GameWindow kept) -> QWidget* {
         window.activated();
         window.activateWindow();
         if (!QTest::qWaitForWindowActive(&window))
             std::fputs("the main window did not become active\n", stderr);
         window.findChild<QAction*>(entry)->trigger();
-        QWidget* opened = window.window(name);
+        QWidget* opened = window.window(kept);
         if (!opened || !QTest::qWaitForWindowActive(opened)) {
-            std::fprintf(stderr, "%s did not open\n", name);
+            std::fprintf(stderr, "%s did not open\n", qPrintable(entry));
             std::exit(1);
         }
         return opened;
@@ -114,14 +113,14 @@ int main(int argc, char** argv)
         window.activated();
     };
     // Waits until the window opened last is on the screen; false when it never opened.
-    auto opened = [&](const char* name) {
-        const QPointer<QWidget> shown = window.window(name);
+    auto opened = [&](zorbel::GameWindow kept) {
+        const QPointer<QWidget> shown = window.window(kept);
         // The window may close while we wait, so it is looked at afresh each time.
         const bool exposed = QTest::qWaitFor([&] {
             return !shown || (shown->windowHandle() && shown->windowHandle()->isExposed());
         }) && shown;
         if (!exposed)
-            std::fprintf(stderr, "%s did not stay open\n", name);
+            std::fputs("the window opened last did not stay open\n", stderr);
         return exposed;
     };
     // A window on the whole screen, with the frame the window manager gives it.
@@ -134,11 +133,12 @@ int main(int argc, char** argv)
     };
     snapScreen("idle");
     auto helpLink = [&](const char* name) {
-        QTest::mouseClick(window.window("Form9")->findChild<QLabel*>(name), Qt::LeftButton);
+        QTest::mouseClick(
+            window.window(zorbel::GameWindow::help)->findChild<QLabel*>(name), Qt::LeftButton);
         scheduler.advance(2); // the two steps of drawing a page
     };
     window.findChild<QAction*>("mnuHelpContents")->trigger();
-    if (!opened("Form9"))
+    if (!opened(zorbel::GameWindow::help))
         return 1;
     snapScreen("help-page-1");
     // Every page by paging, so that the second page of GamePlay, which no topic opens, comes too.
@@ -148,9 +148,9 @@ int main(int argc, char** argv)
     }
     backToBoard();
     window.findChild<QAction*>("mnuFileNew")->trigger();
-    if (!opened("Form5"))
+    if (!opened(zorbel::GameWindow::newGame))
         return 1;
-    QWidget* dialog = window.window("Form5");
+    QWidget* dialog = window.window(zorbel::GameWindow::newGame);
     snapScreen("new-game");
     // A name with spaces around it is refused with a sentence of our own under the rules.
     QTest::mouseClick(dialog->findChild<QWidget*>("play2"), Qt::LeftButton);
@@ -159,12 +159,12 @@ int main(int argc, char** argv)
     dialog->findChild<QComboBox*>("minutes")->setEditText("2 minutes");
     QTest::mouseClick(dialog->findChild<QWidget*>("timeon"), Qt::LeftButton);
     QTest::mouseClick(dialog->findChild<QWidget*>("start"), Qt::LeftButton);
-    if (!opened("Form6"))
+    if (!opened(zorbel::GameWindow::setupError))
         return 1;
     snapScreen("bob-refused");
     backToBoard();
     window.findChild<QAction*>("mnuHelpAbout")->trigger();
-    if (!opened("form8"))
+    if (!opened(zorbel::GameWindow::about))
         return 1;
     snapScreen("about");
     backToBoard();
@@ -238,10 +238,10 @@ int main(int argc, char** argv)
     writeProfile(save, longest,
         zorbel::PlayerProfile { 400, 533, { 101, 32, 14, 9, 7 }, { 188, 61, 25, 17, 14 } });
     for (const char* entry : { "mnuFileHighscores", "mnuFileRecords", "mnuFileStatistics" }) {
-        openFromMenu(entry, "Form10");
+        openFromMenu(entry, zorbel::GameWindow::records);
         snapScreen("records");
     }
-    auto* playlist = window.window("Form10")->findChild<QComboBox*>("playlist");
+    auto* playlist = window.window(zorbel::GameWindow::records)->findChild<QComboBox*>("playlist");
     const int chosen = playlist->findText(QString::fromStdString(longest));
     playlist->setCurrentIndex(chosen);
     emit playlist->activated(chosen);
@@ -255,7 +255,8 @@ int main(int argc, char** argv)
             = { { nullptr, "solid" }, { "Check2", "transparent" } };
         for (const auto& [box, form] : forms) {
             const QString what = name + "-" + form;
-            QWidget* settings = openFromMenu("mnuOptionsBackGround" + name, "Form7");
+            QWidget* settings
+                = openFromMenu("mnuOptionsBackGround" + name, zorbel::GameWindow::imageSettings);
             if (box) // " Solid?" is ticked as the window opens
                 QTest::mouseClick(settings->findChild<QCheckBox*>(box), Qt::LeftButton);
             // The first one on the whole screen too, for its title bar and close box.
@@ -266,7 +267,7 @@ int main(int argc, char** argv)
             QTest::mouseClick(settings->findChild<QPushButton*>("Command1"), Qt::LeftButton);
             snap(what);
         }
-        openFromMenu("mnuFileNew", "Form5");
+        openFromMenu("mnuFileNew", zorbel::GameWindow::newGame);
         snap(name + "-new-game");
     }
 

@@ -2,14 +2,14 @@
 
 #include "core/SeededRandom.h"
 #include "save/SaveFolder.h"
-#include "ui/LocaleDate.h"
-#include "ui/MainWindow.h"
-#include "ui/ProgramFolder.h"
-#include "ui/QtAudioOutput.h"
-#include "ui/QtScheduler.h"
-#include "ui/ScreenSizes.h"
-#include "ui/StartWindow.h"
-#include "ui/TwipsToQt.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/ScreenSizes.h"
+#include "ui/platform/AudioModuleChannel.h"
+#include "ui/platform/LocaleDate.h"
+#include "ui/platform/ProgramFolder.h"
+#include "ui/platform/QtScheduler.h"
+#include "ui/widgets/ShownSize.h"
+#include "ui/windows/StartWindow.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -35,18 +35,19 @@ int main(int argc, char** argv)
     zorbel::QtScheduler scheduler;
     zorbel::SeededRandom random(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()),
         zorbel::SeededRandom::Reseeding::FromTimeOfDay);
-    zorbel::QtAudioOutput audio;
+    zorbel::AudioModuleChannel audio;
     zorbel::LocaleDate date;
     const std::filesystem::path folder
         = zorbel::programFolder(QCoreApplication::applicationDirPath(),
             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 
     // The start-up window comes at the size the player chose for the game, as far as it fits.
+    zorbel::ShownSize shown = zorbel::ShownSize::normal();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        zorbel::setShownSize(zorbel::sizeToShow(zorbel::SaveFolder(folder).readScreenSize(),
+        shown = zorbel::ShownSize(zorbel::sizeToShow(zorbel::SaveFolder(folder).readScreenSize(),
             screen->availableGeometry().size(), zorbel::StartWindow::twipsSize(), 0));
     }
-    auto* start = new zorbel::StartWindow;
+    auto* start = new zorbel::StartWindow(shown);
     centre(*start);
     start->show();
 
@@ -61,7 +62,7 @@ int main(int argc, char** argv)
             QApplication::exit(1);
             return;
         }
-        main->adoptWindow("FormStart", start);
+        main->adoptWindow(zorbel::GameWindow::start, start);
         centre(*main);
         main->show();
         main->activateWindow();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <string>
 
 namespace zorbel {
@@ -9,6 +10,17 @@ class DateSource {
 public:
     virtual ~DateSource() = default;
     virtual std::string today() const = 0;
+    // The local date and time as a file name may hold them, "2026-12-14 06-09-09": names made
+    // from it sort in the order they were made.
+    virtual std::string fileStamp() const
+    {
+        const std::time_t now = std::time(nullptr);
+        std::tm local {};
+        localtime_r(&now, &local);
+        char text[32];
+        std::strftime(text, sizeof text, "%Y-%m-%d %H-%M-%S", &local);
+        return text;
+    }
 };
 
 // A date that never changes, for tests and scripts.

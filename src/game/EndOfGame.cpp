@@ -30,6 +30,39 @@ StartedMatch whoPlayed(const SaveFolder& saveFolder, const StartedMatch& started
     return { setup->name1, setup->name2, setup->timeon };
 }
 
+// What the rank passes see: the two players as this match leaves them, and every other player as
+// their profile stands. A profile that cannot be read is left out, and the player told; without
+// the list of players the records could leave anyone out unsaid, so nothing is saved.
+std::optional<RankPointsList> everyonesRankPoints(const SaveFolder& saveFolder, MatchFiles& files,
+    const MatchResult& result, const PlayerProfile& updated1, const PlayerProfile& updated2)
+{
+    auto listed = saveFolder.listPlayers();
+    if (!listed) {
+        files.cannotRead(saveFolder.playersFolder());
+        return std::nullopt;
+    }
+    std::vector<std::string> names = std::move(*listed);
+    for (const std::string& player : { result.name1, result.name2 }) {
+        if (std::ranges::find(names, player) == names.end())
+            names.push_back(player);
+    }
+    RankPointsList rankPoints;
+    for (std::string& name : names) {
+        if (name == result.name1 || name == result.name2) {
+            const int points = name == result.name2 ? updated2.rankPoints : updated1.rankPoints;
+            rankPoints.emplace_back(std::move(name), points);
+            continue;
+        }
+        const Loaded<PlayerProfile> profile = saveFolder.loadProfile(name);
+        if (profile.state == FileState::unreadable)
+            files.leaveOut(*saveFolder.profileFile(name));
+        else // a garbled profile counts as a new one, as the two players' own do
+            rankPoints.emplace_back(
+                std::move(name), profile.value.value_or(PlayerProfile {}).rankPoints);
+    }
+    return rankPoints;
+}
+
 void updateProfilesAndRecords(const SaveFolder& saveFolder, MatchFiles& files,
     const MatchResult& result, int points1, int points2, const std::string& today)
 {
@@ -49,34 +82,12 @@ void updateProfilesAndRecords(const SaveFolder& saveFolder, MatchFiles& files,
     files.write(*path1, formatProfile(updated1));
     files.write(*path2, formatProfile(updated2));
 
-    // The rank passes see the two players as this match leaves them, and every other player as
-    // their profile stands; a profile that cannot be read is left out, and the player told.
-    auto rankPointsOf = [&](const std::string& name) -> std::optional<int> {
-        if (name == result.name2)
-            return updated2.rankPoints;
-        if (name == result.name1)
-            return updated1.rankPoints;
-        const Loaded<PlayerProfile> profile = saveFolder.loadProfile(name);
-        if (profile.state == FileState::unreadable) {
-            files.leaveOut(*saveFolder.profileFile(name));
-            return std::nullopt;
-        }
-        // A garbled profile counts as a new one, as the two players' own do.
-        return profile.value.value_or(PlayerProfile {}).rankPoints;
-    };
-    std::vector<std::string> names = saveFolder.players();
-    for (const std::string& player : { result.name1, result.name2 }) {
-        if (std::ranges::find(names, player) == names.end())
-            names.push_back(player);
-    }
-    RankPointsList rankPoints;
-    for (std::string& name : names) {
-        if (const auto points = rankPointsOf(name))
-            rankPoints.emplace_back(std::move(name), *points);
-    }
+    const auto rankPoints = everyonesRankPoints(saveFolder, files, result, updated1, updated2);
+    if (!rankPoints)
+        return;
     const auto records = files.read(saveFolder.loadRecords(), saveFolder.recordsFile());
     files.write(saveFolder.recordsFile(),
-        formatScoreTable(updateRecords(records, result, rankPoints, today)));
+        formatScoreTable(updateRecords(records, result, *rankPoints, today)));
 }
 
 // `saving` is what the player must know of the files: nothing, or a sentence.
@@ -94,7 +105,8 @@ void showEndNotice(MatchContext& match, const StartedMatch& started, const std::
 } // namespace
 
 std::optional<std::string> endOfGame(MatchContext& match, const SaveFolder& saveFolder,
-    const DateSource& date, const StartedMatch& started)
+    const DateSource& date, const StartedMatch& started,
+    const std::function<std::optional<std::string>()>& keepReplay)
 {
     const MatchState& s = match.state;
     const StartedMatch players = whoPlayed(saveFolder, started);
@@ -112,10 +124,17 @@ std::optional<std::string> endOfGame(MatchContext& match, const SaveFolder& save
         formatScoreTable(updateHighScores(high, { date.today(), players.name1, s.finalPoints1 },
             { date.today(), players.name2, s.finalPoints2 })));
     const std::optional<std::string> saveProblem = files.save();
+    std::string saving = saveProblem.value_or(files.notes());
+    // A match not saved leaves every file as it was, its replay's folder too, as the player is
+    // told.
+    if (!saveProblem && keepReplay) {
+        if (const auto replayProblem = keepReplay())
+            saving += (saving.empty() ? "" : " ") + *replayProblem;
+    }
 
     match.disable(Control::bounce);
     // The notice names the players as the board shows them.
-    showEndNotice(match, started, saveProblem.value_or(files.notes()));
+    showEndNotice(match, started, saving);
     return saveProblem;
 }
 

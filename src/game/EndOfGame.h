@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,8 +20,10 @@ struct StartedMatch {
 // The match is over: with the turn timer on both profiles and the records are updated, after
 // every match the high scores, all saved together or not at all; then the bounce goes dark and the
 // end notice names the winner, and says so when the match could not be saved. Returns that
-// sentence.
+// sentence. `keepReplay`, when given, runs once those files are saved, and only then; the sentence
+// it returns when the replay could not be kept joins the notice but never undoes the saves.
 std::optional<std::string> endOfGame(MatchContext& match, const SaveFolder& saveFolder,
-    const DateSource& date, const StartedMatch& started);
+    const DateSource& date, const StartedMatch& started,
+    const std::function<std::optional<std::string>()>& keepReplay = {});
 
 } // namespace zorbel

@@ -1,9 +1,11 @@
 #include "game/Game.h"
 
+#include "core/DateSource.h"
 #include "game/LookAlikeNames.h"
 #include "game/SaveSentences.h"
 #include "match/NewMatchReset.h"
 #include "save/PlayerName.h"
+#include "save/ReplayFiles.h"
 
 namespace zorbel {
 
@@ -12,7 +14,9 @@ Game::Game(Scheduler& scheduler, RandomSource& random, MatchView& view,
     : m_saveFolder(programFolder, fileSystem)
     , m_appearance(m_saveFolder)
     , m_date(date)
-    , m_match(scheduler, random, view, *this)
+    , m_scheduler(scheduler)
+    , m_recordingRandom(random, m_recorder)
+    , m_match(scheduler, m_recordingRandom, view, *this)
 {
 }
 
@@ -69,30 +73,8 @@ std::vector<std::string> Game::nameProblems(const SavedSetup& choices) const
 StartOutcome Game::start(const SavedSetup& choices, int secondsPerTurn)
 {
     StartOutcome outcome { failedSetupChecks(choices), nameProblems(choices) };
-    if (!outcome.started())
-        return outcome;
-
-    // The new players' profiles and the setup are saved together or not at all, and never over a
-    // file the game cannot read.
-    FileSet files = m_saveFolder.fileSet();
-    const auto cannotBeRead = [&](const std::filesystem::path& file) {
-        outcome.problems.push_back(
-            m_saveFolder.shown(file) + " cannot be read, so the new game's files were not saved.");
-    };
-    for (const std::string& name : { choices.name1, choices.name2 }) {
-        const auto profile = *m_saveFolder.profileFile(name);
-        const Entry entry = m_saveFolder.lookAtPlayer(name);
-        if (entry == Entry::missing && !files.prepare(profile, formatProfile(PlayerProfile {})))
-            outcome.problems.push_back("The profile of \"" + name + "\" could not be saved.");
-        else if (entry != Entry::missing && entry != Entry::file)
-            cannotBeRead(profile);
-    }
-    if (m_saveFolder.loadSetup().state == FileState::unreadable)
-        cannotBeRead(m_saveFolder.setupFile());
-    else if (!files.prepare(m_saveFolder.setupFile(), formatSetup(choices)))
-        outcome.problems.push_back("The game's setup could not be saved.");
     if (outcome.started())
-        reportUnsaved(files.putInPlace(), outcome);
+        saveNewGameFiles(choices, outcome);
     if (!outcome.started())
         return outcome;
 
@@ -100,11 +82,16 @@ StartOutcome Game::start(const SavedSetup& choices, int secondsPerTurn)
     const bool timerOn = choices.timeon && !choices.timeoff;
     m_started = { choices.name1, choices.name2, timerOn };
     m_saveProblem.reset();
+    const int players = choices.play1 ? 1 : 2;
+    const int minutes = *quarterMinutes(choices.minutes);
+    // A match left unfinished for this one is not kept.
+    m_recorder.begin({ players, choices.name1, choices.name2, minutes, timerOn, secondsPerTurn },
+        m_scheduler.now());
     resetForNewMatch(m_match.context(),
-        { .players = choices.play1 ? 1 : 2,
+        { .players = players,
             .name1 = choices.name1,
             .name2 = choices.name2,
-            .minutes = *quarterMinutes(choices.minutes),
+            .minutes = minutes,
             .timerOn = timerOn,
             .secondsPerTurn = secondsPerTurn,
             .computer = m_computerStrength });
@@ -117,13 +104,41 @@ bool Game::chooseComputerStrength(ComputerStrength strength)
     return m_saveFolder.writeComputerStrength(strength);
 }
 
+void Game::saveNewGameFiles(const SavedSetup& choices, StartOutcome& outcome) const
+{
+    // The new players' profiles and the setup are saved together or not at all, and never over a
+    // file the game cannot read.
+    FileSet files = m_saveFolder.fileSet();
+    std::vector<std::filesystem::path> unreadable;
+    for (const std::string& name : { choices.name1, choices.name2 }) {
+        const auto profile = *m_saveFolder.profileFile(name);
+        const Entry entry = m_saveFolder.lookAtPlayer(name);
+        if (entry == Entry::missing && !files.prepare(profile, formatProfile(PlayerProfile {})))
+            outcome.problems.push_back("The profile of \"" + name + "\" could not be saved.");
+        else if (entry != Entry::missing && entry != Entry::file)
+            unreadable.push_back(profile);
+    }
+    if (m_saveFolder.loadSetup().state == FileState::unreadable)
+        unreadable.push_back(m_saveFolder.setupFile());
+    else if (!files.prepare(m_saveFolder.setupFile(), formatSetup(choices)))
+        outcome.problems.push_back("The game's setup could not be saved.");
+    if (!unreadable.empty())
+        outcome.problems.push_back(notSavedForUnreadable(unreadable));
+    if (outcome.started())
+        reportUnsaved(files.putInPlace(), outcome);
+}
+
+std::string Game::notSavedForUnreadable(const std::vector<std::filesystem::path>& files) const
+{
+    return unreadableFiles(m_saveFolder, files) + ", so the new game's files were not saved.";
+}
+
 void Game::reportUnsaved(const SetOutcome& saved, StartOutcome& outcome) const
 {
     if (saved.inPlace())
         return;
     if (saved.unreadable)
-        outcome.problems.push_back(m_saveFolder.shown(*saved.unreadable)
-            + " cannot be read, so the new game's files were not saved.");
+        outcome.problems.push_back(notSavedForUnreadable({ *saved.unreadable }));
     else if (saved.result == SetOutcome::Result::partly)
         outcome.problems.push_back(
             "The new game's files were not wholly saved: " + partlySavedFiles(m_saveFolder, saved));
@@ -142,7 +157,25 @@ std::string Game::playerName(int player)
 
 void Game::endOfGame()
 {
-    m_saveProblem = zorbel::endOfGame(m_match.context(), m_saveFolder, m_date, m_started);
+    // The record is whole once the last tick has run; it is kept only once the match is saved.
+    m_lastReplay.reset();
+    if (m_recorder.recording())
+        m_lastReplay = m_recorder.finish(m_match.context(), m_scheduler.now());
+    m_saveProblem = zorbel::endOfGame(
+        m_match.context(), m_saveFolder, m_date, m_started, [this] { return keepReplay(); });
+}
+
+void Game::clicked(Control control)
+{
+    m_recorder.clicked(control, m_scheduler.now());
+}
+
+std::optional<std::string> Game::keepReplay() const
+{
+    if (!m_lastReplay)
+        return std::nullopt;
+    return zorbel::keepReplay(m_saveFolder,
+        replayFileName(m_date.fileStamp(), m_started.name1, m_started.name2), *m_lastReplay);
 }
 
 } // namespace zorbel

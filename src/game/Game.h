@@ -2,6 +2,8 @@
 
 #include "game/Appearance.h"
 #include "game/EndOfGame.h"
+#include "game/MatchRecorder.h"
+#include "game/RecordingRandom.h"
 #include "game/SetupChecks.h"
 #include "match/Match.h"
 #include "save/SaveFolder.h"
@@ -47,6 +49,10 @@ public:
     // was, or when no match has ended since the last Start.
     const std::optional<std::string>& saveProblem() const { return m_saveProblem; }
 
+    // The record of the last match played to its end, as kept under the replays folder; nothing
+    // before one has ended.
+    const std::optional<std::string>& lastReplay() const { return m_lastReplay; }
+
     Match& match() { return m_match; }
     const Match& match() const { return m_match; }
     // How the computer plays in the next match against it: the strength kept in the save folder,
@@ -63,8 +69,12 @@ public:
 private:
     std::string playerName(int player) override;
     void endOfGame() override;
+    void clicked(Control control) override;
+    std::optional<std::string> keepReplay() const;
 
     std::vector<std::string> nameProblems(const SavedSetup& choices) const;
+    void saveNewGameFiles(const SavedSetup& choices, StartOutcome& outcome) const;
+    std::string notSavedForUnreadable(const std::vector<std::filesystem::path>& files) const;
     void reportUnsaved(const SetOutcome& saved, StartOutcome& outcome) const;
 
     SaveFolder m_saveFolder;
@@ -74,6 +84,10 @@ private:
     StartedMatch m_started;
     ComputerStrength m_computerStrength = defaultComputerStrength;
     std::optional<std::string> m_saveProblem;
+    Scheduler& m_scheduler;
+    MatchRecorder m_recorder;
+    RecordingRandom m_recordingRandom;
+    std::optional<std::string> m_lastReplay;
     Match m_match;
 };
 

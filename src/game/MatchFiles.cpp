@@ -53,8 +53,7 @@ std::optional<std::string> MatchFiles::save()
     }
     for (const auto& profile : m_leftOut)
         note(m_saveFolder.shown(profile)
-            + " could not be read, so it was left out of the rank "
-              "records.");
+            + " could not be read, so it was left out of the rank records.");
     // The garbled files' bytes stand where the set linked them, so this says where they really are.
     for (const auto& [file, aside] : m_asides)
         note(m_saveFolder.shown(file) + " was garbled: its old bytes are kept in "
@@ -71,7 +70,9 @@ void MatchFiles::stop(const std::filesystem::path& file, std::string_view what)
 
 void MatchFiles::note(const std::string& sentence)
 {
-    m_notes += (m_notes.empty() ? "" : " ") + sentence;
+    if (!m_notes.empty())
+        m_notes += ' ';
+    m_notes += sentence;
 }
 
 } // namespace zorbel

@@ -34,6 +34,8 @@ public:
     }
     void write(const std::filesystem::path& file, std::string_view bytes);
 
+    // A folder the set depends on that could not be read: nothing is saved.
+    void cannotRead(const std::filesystem::path& folder) { stop(folder, "cannot be read"); }
     // A player's profile that could not be read, so the rank records go on without that player.
     void leaveOut(const std::filesystem::path& profile);
 

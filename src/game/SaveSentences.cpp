@@ -42,4 +42,10 @@ std::string partlySavedFiles(const SaveFolder& saveFolder, const SetOutcome& out
     return listed(parts) + "; the next start finishes the save or puts every old file back.";
 }
 
+std::string unreadableFiles(
+    const SaveFolder& saveFolder, const std::vector<std::filesystem::path>& files)
+{
+    return shownFiles(saveFolder, files) + " cannot be read";
+}
+
 } // namespace zorbel

@@ -2,12 +2,12 @@
 
 #include "core/SeededRandom.h"
 #include "core/VirtualScheduler.h"
+#include "headless/RecordingView.h"
 #include "match/Computer.h"
 #include "match/Match.h"
+#include "match/MatchHost.h"
 #include "match/NewMatchReset.h"
 #include "match/PositionValues.h"
-#include "match/RecordingHost.h"
-#include "match/RecordingView.h"
 
 #include <chrono>
 #include <cmath>
@@ -27,6 +27,26 @@ constexpr Millis longestMatch = 24 * 60 * 60 * 1000;
 
 using DecisionClock = std::chrono::steady_clock;
 
+// The game around a match between computers: each side goes by its strength's name, and the
+// match's last tick only marks it over.
+class ComputersHost final : public MatchHost {
+public:
+    explicit ComputersHost(const ComputerMatches& matches)
+        : m_matches(matches)
+    {
+    }
+    std::string playerName(int player) override
+    {
+        return std::string(strengthName(player == 1 ? m_matches.player1 : m_matches.player2));
+    }
+    void endOfGame() override { m_over = true; }
+    bool over() const { return m_over; }
+
+private:
+    const ComputerMatches& m_matches;
+    bool m_over = false;
+};
+
 struct MatchResult {
     int points1;
     int points2;
@@ -37,9 +57,7 @@ MatchResult playOne(const ComputerMatches& matches, std::uint64_t seed, Computer
     VirtualScheduler scheduler;
     SeededRandom random(seed, SeededRandom::Reseeding::Never);
     RecordingView view;
-    RecordingHost host;
-    host.setNames(
-        std::string(strengthName(matches.player1)), std::string(strengthName(matches.player2)));
+    ComputersHost host(matches);
     Match match(scheduler, random, view, host);
     MatchContext& context = match.context();
     // The computer's tick as the match runs it, timed when it throws and plans for player 1.
@@ -57,14 +75,14 @@ MatchResult playOne(const ComputerMatches& matches, std::uint64_t seed, Computer
 
     match.startUp();
     match.startNewMatch({ .players = 0,
-        .name1 = std::string(strengthName(matches.player1)),
-        .name2 = std::string(strengthName(matches.player2)),
+        .name1 = host.playerName(1),
+        .name2 = host.playerName(2),
         .minutes = minutesPerQuarter,
         .timerOn = true,
         .secondsPerTurn = beginnersSecondsPerTurn,
         .computer = matches.player2,
         .computerAsPlayer1 = matches.player1 });
-    while (host.endsOfGame() == 0) {
+    while (!host.over()) {
         const RecordingView::ControlState& bounce = view.control(Control::bounce);
         if (bounce.enabled && bounce.visible)
             match.click(Control::bounce);

@@ -13,11 +13,18 @@ std::optional<std::vector<std::string>> splitScriptLine(std::string_view line)
         } else if (line[i] == '#') {
             break;
         } else if (line[i] == '"') {
-            const std::size_t close = line.find('"', i + 1);
-            if (close == std::string_view::npos)
-                return std::nullopt;
-            words.emplace_back(line.substr(i + 1, close - i - 1));
-            i = close + 1;
+            std::string word;
+            for (++i;; ++i) {
+                if (i == line.size())
+                    return std::nullopt;
+                if (line[i] == '"' && (i + 1 == line.size() || line[i + 1] != '"'))
+                    break;
+                if (line[i] == '"')
+                    ++i; // a doubled quote stands for one
+                word += line[i];
+            }
+            words.push_back(std::move(word));
+            ++i;
         } else {
             const std::size_t start = i;
             while (i < line.size() && !isBlank(line[i]) && line[i] != '"')

@@ -3,6 +3,7 @@
 #include "game/NewGameForm.h"
 #include "headless/MatchFields.h"
 #include "headless/ScriptLine.h"
+#include "headless/StateLines.h"
 #include "save/FileSystem.h"
 #include "save/TextLines.h"
 
@@ -36,10 +37,6 @@ void requireArguments(const std::vector<std::string>& words, std::size_t count, 
         throw ScriptError(std::string("usage: ") + usage);
 }
 
-std::string flag(bool value)
-{
-    return value ? "1" : "0";
-}
 } // namespace
 
 ScriptRunner::ScriptRunner(const Options& options, std::ostream& out)
@@ -96,13 +93,14 @@ void ScriptRunner::execute(const std::vector<std::string>& words)
         click(words[1]);
     } else if (command == "wait") {
         requireArguments(words, 1, "wait MS");
-        const int duration = parseNumber(words[1]);
-        if (duration < 0)
-            throw ScriptError("cannot wait a negative time");
-        m_scheduler.advance(duration);
-        // A match whose end could not be saved stops the script, as the player is told.
-        if (const auto& problem = m_game.saveProblem())
-            throw ScriptError(*problem);
+        wait(words[1]);
+    } else if (command == "clicks") {
+        if (words.size() < 3 || words.size() % 2 == 0)
+            throw ScriptError("usage: clicks MS CONTROL [MS CONTROL ...]");
+        for (std::size_t i = 1; i < words.size(); i += 2) {
+            wait(words[i]);
+            click(words[i + 1]);
+        }
     } else if (command == "set") {
         requireArguments(words, 2, "set NAME VALUE");
         set(words[1], parseNumber(words[2]));
@@ -148,12 +146,19 @@ void ScriptRunner::newMatch(const std::vector<std::string>& words)
     const StartOutcome outcome = m_game.start(form.startChoices(), form.secondsPerTurn());
     if (outcome.started())
         return;
-    std::string message;
+    std::vector<std::string> parts;
     for (SetupCheck check : outcome.failedChecks)
-        message += (message.empty() ? "" : "; ") + std::string("the ")
-            + std::string(setupCheckName(check)) + " check failed";
-    for (const std::string& problem : outcome.problems)
-        message += (message.empty() ? "" : "; ") + problem;
+        parts.push_back("the " + std::string(setupCheckName(check)) + " check failed");
+    // The problems are sentences of their own.
+    std::string message;
+    for (const std::string& part : parts) {
+        message += message.empty() ? "" : "; ";
+        message += part;
+    }
+    for (const std::string& problem : outcome.problems) {
+        message += message.empty() ? "" : " ";
+        message += problem;
+    }
     throw ScriptError(message);
 }
 
@@ -166,6 +171,17 @@ void ScriptRunner::click(const std::string& name)
     const RecordingView::ControlState& shown = m_view.control(*control);
     if (shown.enabled && shown.visible)
         m_game.match().click(*control);
+}
+
+void ScriptRunner::wait(const std::string& milliseconds)
+{
+    const int duration = parseNumber(milliseconds);
+    if (duration < 0)
+        throw ScriptError("cannot wait a negative time");
+    m_scheduler.advance(duration);
+    // A match whose end could not be saved stops the script, as the player is told.
+    if (const auto& problem = m_game.saveProblem())
+        throw ScriptError(*problem);
 }
 
 void ScriptRunner::set(const std::string& name, int value)
@@ -218,48 +234,7 @@ void ScriptRunner::printFile(const std::string& relative) const
 
 std::vector<std::pair<std::string, std::string>> ScriptRunner::stateLines() const
 {
-    std::vector<std::pair<std::string, std::string>> lines;
-    auto add = [&lines](std::string name, std::string value) {
-        lines.emplace_back(std::move(name), std::move(value));
-    };
-
-    const MatchState& state = m_game.match().state();
-    for (const MatchField& field : matchFields())
-        add(std::string(field.name), std::to_string(field.get(state)));
-    add("ball.x", std::to_string(state.ball.x));
-    add("ball.y", std::to_string(state.ball.y));
-
-    // Labels run from the possession arrow to the end of the scoreboard.
-    for (int i = static_cast<int>(Control::arrow); i < controlCount; ++i) {
-        const auto label = static_cast<Control>(i);
-        add(std::string(controlName(label)), m_view.control(label).text);
-    }
-    for (int i = 0; i < controlCount; ++i) {
-        const auto control = static_cast<Control>(i);
-        const std::string name(controlName(control));
-        const RecordingView::ControlState& shown = m_view.control(control);
-        add(name + ".visible", flag(shown.visible));
-        add(name + ".enabled", flag(shown.enabled));
-        add(name + ".x", std::to_string(shown.x));
-        add(name + ".y", std::to_string(shown.y));
-    }
-
-    for (const auto& [name, member] : matchTimers()) {
-        const Timer& timer = m_game.match().timers().*member;
-        add(std::string(name) + ".running", flag(timer.running()));
-        add(std::string(name) + ".interval", std::to_string(timer.interval()));
-    }
-    for (Notice notice : allNotices)
-        add(std::string(noticeName(notice)) + ".open", flag(m_view.isOpen(notice)));
-    add("FormGoal.Label1", m_view.noticeText(Notice::FormGoal, "Label1"));
-    add("FormEnd.Label2", m_view.noticeText(Notice::FormEnd, "Label2"));
-
-    const auto lastSound = m_view.lastSound();
-    add("sound.last", lastSound ? std::string(resourceOf(*lastSound).name) : "");
-    add("sound.count", std::to_string(m_view.soundCount()));
-    add("sound.playing", flag(m_view.soundPlaying()));
-    add("now", std::to_string(m_scheduler.now()));
-    return lines;
+    return boardStateLines(m_game.match(), m_view, m_scheduler.now());
 }
 
 } // namespace zorbel

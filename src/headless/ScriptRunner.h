@@ -5,7 +5,7 @@
 #include "core/SeededRandom.h"
 #include "core/VirtualScheduler.h"
 #include "game/Game.h"
-#include "match/RecordingView.h"
+#include "headless/RecordingView.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -34,6 +34,9 @@ public:
     // Returns the exit status: 0, or 1 after an error.
     int run(std::istream& script, std::ostream& err);
 
+    // Whether values queued by `rng` are still waiting for draws the match has not made.
+    bool drawsLeft() const { return !m_random.empty(); }
+
     // Every name a script can read, with its value, in a stable order.
     std::vector<std::pair<std::string, std::string>> stateLines() const;
 
@@ -41,6 +44,7 @@ private:
     void execute(const std::vector<std::string>& words);
     void newMatch(const std::vector<std::string>& words);
     void click(const std::string& name);
+    void wait(const std::string& milliseconds);
     void set(const std::string& name, int value);
     void expect(const std::string& name, const std::string& value) const;
     void printFile(const std::string& relative) const;

@@ -3,7 +3,9 @@
 
 #include "core/TemporaryFolder.h"
 #include "headless/ComputerMatches.h"
+#include "headless/ReplayCheck.h"
 #include "headless/ScriptRunner.h"
+#include "save/FileSystem.h"
 
 #include <charconv>
 #include <filesystem>
@@ -17,8 +19,22 @@ namespace {
 
 constexpr std::string_view usage
     = "usage: zorbel-headless [--save DIR] [--seed N] [--today TEXT] SCRIPT\n"
+      "       zorbel-headless [--save DIR] --replay FILE\n"
       "       zorbel-headless --computers A B [--matches N] [--seed N]\n"
       "       (A and B each Easy, Classic or Strong; A plays as player 1)\n";
+
+// Checks a replay: its final state printed, or the sentence that refuses it. Writes nothing.
+int checkReplay(const std::string& file)
+{
+    const zorbel::ReplayCheck check = zorbel::checkReplay(file, zorbel::realFileSystem());
+    if (check.refusal) {
+        std::cerr << *check.refusal << '\n';
+        return 1;
+    }
+    for (const auto& [name, value] : check.finalState)
+        std::cout << name << '=' << value << '\n';
+    return 0;
+}
 
 std::optional<std::uint64_t> parseWholeNumber(std::string_view text)
 {
@@ -36,6 +52,7 @@ int main(int argc, char** argv)
     zorbel::ScriptRunner::Options options;
     std::optional<std::string> saveFolder;
     std::optional<std::string> scriptPath;
+    std::optional<std::string> replayPath;
     std::optional<zorbel::ComputerMatches> computerMatches;
     std::optional<int> matchCount;
     for (int i = 1; i < argc; ++i) {
@@ -67,6 +84,8 @@ int main(int argc, char** argv)
                 return 1;
             }
             options.seed = *seed;
+        } else if (argument == "--replay" && hasValue) {
+            replayPath = argv[++i];
         } else if (argument == "--today" && hasValue) {
             options.today = argv[++i];
         } else if (!scriptPath && (argument == "-" || !argument.starts_with("--"))) {
@@ -76,14 +95,17 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    if (computerMatches && !scriptPath && !saveFolder && options.today.empty()) {
+    if (computerMatches && !scriptPath && !replayPath && !saveFolder && options.today.empty()) {
         computerMatches->seed = options.seed;
         computerMatches->matches = matchCount.value_or(computerMatches->matches);
         const auto tally = zorbel::playComputerMatches(*computerMatches);
         std::cout << zorbel::describeComputerMatches(*computerMatches, tally) << '\n';
         return 0;
     }
-    if (!scriptPath || computerMatches || matchCount) {
+    // A replay is checked on a folder of its own: the save folder named is left as it is.
+    if (replayPath && !scriptPath && !computerMatches && !matchCount)
+        return checkReplay(*replayPath);
+    if (!scriptPath || replayPath || computerMatches || matchCount) {
         std::cerr << usage;
         return 1;
     }

@@ -55,6 +55,7 @@ void Match::click(Control control)
             turn::aim(m_context, control);
         break;
     }
+    m_context.host.clicked(control);
 }
 
 } // namespace zorbel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "match/Control.h"
+
 #include <string>
 
 namespace zorbel {
@@ -13,6 +15,8 @@ public:
     virtual std::string playerName(int player) = 0;
     // The fourth quarter is over; the state holds the final points.
     virtual void endOfGame() = 0;
+    // A click the match has just handled, so that the game can keep it with the match.
+    virtual void clicked(Control) { }
 };
 
 } // namespace zorbel

@@ -2,7 +2,6 @@
 
 #include "save/PlayerName.h"
 
-#include <ranges>
 #include <set>
 
 namespace zorbel {
@@ -141,20 +140,20 @@ void FileSet::dropSecondNames()
 SetOutcome FileSet::undo(SetOutcome outcome)
 {
     bool allBack = true;
-    for (Change& change : std::views::reverse(m_changes)) {
-        if (change.inPlace) {
+    for (auto change = m_changes.rbegin(); change != m_changes.rend(); ++change) {
+        if (change->inPlace) {
             // The set made the file when it had no old one, so removing it loses nothing.
-            const bool back = change.linked
-                ? retried([&] { return m_fileSystem.rename(change.kept, change.file); })
-                : retried([&] { return m_fileSystem.remove(change.file); });
+            const bool back = change->linked
+                ? retried([&] { return m_fileSystem.rename(change->kept, change->file); })
+                : retried([&] { return m_fileSystem.remove(change->file); });
             if (back)
-                change.inPlace = change.linked = false;
+                change->inPlace = change->linked = false;
             allBack = allBack && back;
         } else {
             // The old file is still in place, so its second name is only a second name.
-            if (change.linked && retried([&] { return m_fileSystem.remove(change.kept); }))
-                change.linked = false;
-            retried([&] { return m_fileSystem.remove(change.prepared); });
+            if (change->linked && retried([&] { return m_fileSystem.remove(change->kept); }))
+                change->linked = false;
+            retried([&] { return m_fileSystem.remove(change->prepared); });
         }
     }
     syncFolders();

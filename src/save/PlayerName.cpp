@@ -23,8 +23,8 @@ bool isControl(char byte)
     return code < 0x20 || code == 0x7F;
 }
 
-// The code points of well-formed UTF-8, or nothing for bytes that are not: a stray or missing
-// continuation byte, an overlong form, a surrogate or a value past U+10FFFF.
+} // namespace
+
 std::optional<std::vector<char32_t>> decodeUtf8(std::string_view text)
 {
     std::vector<char32_t> points;
@@ -53,9 +53,6 @@ std::optional<std::vector<char32_t>> decodeUtf8(std::string_view text)
     return points;
 }
 
-// Characters a reader cannot see or tell apart from a plain space: controls, format characters
-// (zero-width marks, direction overrides, the byte-order mark), line and paragraph separators,
-// spaces other than the plain one, and the blank fillers that render as nothing.
 bool isHidden(char32_t point)
 {
     constexpr std::pair<char32_t, char32_t> hidden[] = {
@@ -82,11 +79,10 @@ bool isHidden(char32_t point)
     return std::ranges::any_of(hidden,
         [point](const auto& range) { return point >= range.first && point <= range.second; });
 }
-} // namespace
 
 std::optional<std::string> playerNameProblem(std::string_view name)
 {
-    const std::string quoted = "\"" + std::string(name) + "\"";
+    const std::string quoted = std::string("\"").append(name) + "\"";
     if (name.empty())
         return "A player name cannot be empty.";
     if (name.find_first_of("/\\") != std::string_view::npos)

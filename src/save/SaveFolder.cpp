@@ -115,7 +115,7 @@ SettledSet SaveFolder::prepare() const
     const bool leftoversMayGo = settled.result == SettledSet::Result::none
         || settled.result == SettledSet::Result::settled
         || settled.result == SettledSet::Result::unsettled;
-    for (const auto& folder : { gameFolder(), playersFolder() }) {
+    for (const auto& folder : { gameFolder(), playersFolder(), replaysFolder() }) {
         const auto names = leftoversMayGo ? m_fileSystem.list(folder) : std::nullopt;
         for (const std::string& name : names.value_or(std::vector<std::string> {})) {
             if (isTemporaryFile(name) && !settled.stillNeeded.contains(folder / name))
@@ -131,9 +131,16 @@ SettledSet SaveFolder::prepare() const
 
 std::vector<std::string> SaveFolder::players() const
 {
+    return listPlayers().value_or(std::vector<std::string> {});
+}
+
+std::optional<std::vector<std::string>> SaveFolder::listPlayers() const
+{
+    auto entries = m_fileSystem.list(playersFolder());
+    if (!entries)
+        return std::nullopt;
     std::vector<std::string> names;
-    for (std::string& name :
-        m_fileSystem.list(playersFolder()).value_or(std::vector<std::string> {})) {
+    for (std::string& name : *entries) {
         if (!playerNameProblem(name) && m_fileSystem.look(playersFolder() / name) != Entry::folder)
             names.push_back(std::move(name));
     }

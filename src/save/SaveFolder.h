@@ -48,6 +48,7 @@ public:
     const std::filesystem::path& root() const { return m_root; }
     std::filesystem::path playersFolder() const { return m_root / "Players"; }
     std::filesystem::path gameFolder() const { return m_root / "Game"; }
+    std::filesystem::path replaysFolder() const { return m_root / "Replays"; }
 
     // The file at `relative` (such as "Game/High") inside the save folder; nothing when the path is
     // absolute or climbs out of the folder.
@@ -98,6 +99,8 @@ public:
     // temporary file of an interrupted write is never one; a link or a pipe is one whose profile
     // cannot be read.
     std::vector<std::string> players() const;
+    // The players as above; nothing when the players folder cannot be listed.
+    std::optional<std::vector<std::string>> listPlayers() const;
     // What stands in the players folder under the name; `missing` for a name that cannot be a
     // player's.
     Entry lookAtPlayer(std::string_view name) const;

@@ -7,8 +7,8 @@
 #include "core/Twips.h"
 #include "match/Board.h"
 #include "match/BoardLayout.h"
-#include "ui/ResourceFiles.h"
-#include "ui/WavImage.h"
+#include "ui/platform/ResourceFiles.h"
+#include "ui/platform/WavImage.h"
 
 #include <QColor>
 #include <QFile>

@@ -14,7 +14,7 @@
 #include "game/ProfileUpdate.h"
 #include "game/RankTable.h"
 #include "game/RecordsUpdate.h"
-#include "match/RecordingView.h"
+#include "headless/RecordingView.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "core/SeededRandom.h"
 #include "core/TemporaryFolder.h"
 #include "core/VirtualScheduler.h"
-#include "match/RecordingView.h"
+#include "headless/RecordingView.h"
 
 #include <gtest/gtest.h>
 

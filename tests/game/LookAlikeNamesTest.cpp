@@ -11,7 +11,7 @@
 #include "core/TemporaryFolder.h"
 #include "core/VirtualScheduler.h"
 #include "game/Game.h"
-#include "match/RecordingView.h"
+#include "headless/RecordingView.h"
 
 #include <gtest/gtest.h>
 

@@ -30,7 +30,8 @@ ScoreTable numberedTable()
 {
     ScoreTable table;
     for (std::size_t i = 0; i < table.size(); ++i)
-        table[i] = { "d" + std::to_string(i), "p" + std::to_string(i), 100 - static_cast<int>(i) };
+        table[i] = { std::string("d").append(std::to_string(i)),
+            std::string("p").append(std::to_string(i)), 100 - static_cast<int>(i) };
     return table;
 }
 

@@ -10,7 +10,7 @@
 #include "core/TemporaryFolder.h"
 #include "core/VirtualScheduler.h"
 #include "game/Game.h"
-#include "match/RecordingView.h"
+#include "headless/RecordingView.h"
 #include "save/FileSet.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +78,7 @@ TEST_F(SaveFailureTest, AFileThatFailsAtTheEndOfAMatchLeavesEveryFileAsItWas)
         { Failure::look, "Ann", "Save/Players/Ann", "cannot be read" },
         { Failure::look, "High", "Save/Game/High", "cannot be read" },
         { Failure::read, "Ann", "Save/Players/Ann", "cannot be read" },
+        { Failure::read, "Players", "Save/Players", "cannot be read" },
         { Failure::read, "Bob", "Save/Players/Bob", "cannot be read" },
         { Failure::read, "Records", "Save/Game/Records", "cannot be read" },
         { Failure::read, "High", "Save/Game/High", "cannot be read" },
@@ -198,7 +199,9 @@ TEST_F(SaveFailureTest, AProfileThatCannotBeReadIsLeftOutOfTheRankRecordsAndSaid
     EXPECT_FALSE(game.saveProblem().has_value());
     EXPECT_EQ(view.noticeText(Notice::FormEnd, "Label3"),
         "Save/Players/Zed could not be read, so it was left out of the rank records.");
-    for (const TableEntry& record : save().readRecords().value())
+    const auto records = save().readRecords();
+    ASSERT_TRUE(records.has_value());
+    for (const TableEntry& record : *records)
         EXPECT_NE(record.name, "Zed");
     EXPECT_EQ(save().readProfile("Zed")->rankPoints, 990); // and left as it was
 }

@@ -10,7 +10,7 @@
 #include "core/SeededRandom.h"
 #include "core/VirtualScheduler.h"
 #include "game/Game.h"
-#include "match/RecordingView.h"
+#include "headless/RecordingView.h"
 
 #include <gtest/gtest.h>
 
@@ -28,13 +28,14 @@ using Files = std::map<std::string, std::string>;
 const std::filesystem::path programFolder = "/sim";
 const std::filesystem::path saveRoot = programFolder / "Save";
 
-// The files a player keeps: neither the game's own temporary files nor its hidden ones.
+// The files a player keeps: neither the game's own temporary files nor its hidden ones. The
+// match's replay is a set of its own, kept after the match's files, so it is left out here.
 Files keptFiles(const SimulatedFileSystem& files)
 {
     Files kept;
     for (const auto& [path, bytes] : files.filesUnder(saveRoot)) {
         const std::string name = std::filesystem::path(path).filename().string();
-        if (!name.starts_with("."))
+        if (!name.starts_with(".") && !path.starts_with("Replays/"))
             kept[path] = bytes;
     }
     return kept;

@@ -71,6 +71,25 @@ expect now 1001
     EXPECT_EQ(run.out, "");
 }
 
+// The same turn as a replay writes it: every draw first, then the clicks, each after its wait, and
+// a double quote in a name written twice.
+TEST(ScriptRunner, ClicksWaitsThenClicksEachControlInTurn)
+{
+    const ScriptResult run = runScript(R"(new 2 Ann "Bob ""Bo"" Smith" 2 on
+rng 4 9 2 3
+clicks 0 bounce 0 roll 400 right1 0 down2 0 down2 100 kick
+wait 1001
+expect player 2
+expect ball.x 5420
+expect ball.y 5065
+expect m2 1
+expect now 1501
+file Game/Setup
+)");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\nBob \"Bo\" Smith\n"), std::string::npos) << run.out;
+}
+
 TEST(ScriptRunner, StatePrintsEveryNameInAStableOrder)
 {
     const ScriptResult run = runScript("state\n");
@@ -163,6 +182,9 @@ TEST(ScriptRunner, AnswersABadLineWithItsNumberAndStatusOne)
         { "not a number", "wait soon\n", "line 1: 'soon' is not a number\n" },
         { "number with trailing text", "rng 3x\n", "line 1: '3x' is not a number\n" },
         { "negative wait", "wait -5\n", "line 1: cannot wait a negative time\n" },
+        { "clicks without a control after a wait", "clicks 5 roll 7\n",
+            "line 1: usage: clicks MS CONTROL [MS CONTROL ...]\n" },
+        { "clicks on no such control", "clicks 5 goalpost\n", "line 1: cannot click 'goalpost'\n" },
         { "no such control", "click goalpost\n", "line 1: cannot click 'goalpost'\n" },
         { "a control that takes no click", "click ball1\n", "line 1: cannot click 'ball1'\n" },
         { "unknown name to set", "set colour 3\n", "line 1: cannot set 'colour'\n" },

@@ -8,7 +8,7 @@
 #include "core/VirtualScheduler.h"
 #include "match/Match.h"
 #include "match/NewMatchReset.h"
-#include "match/RecordingHost.h"
+#include "testing/RecordingHost.h"
 
 #include <gtest/gtest.h>
 

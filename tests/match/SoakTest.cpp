@@ -4,7 +4,7 @@
 
 #include "MatchFixture.h"
 
-#include "match/RandomPlayer.h"
+#include "testing/RandomPlayer.h"
 
 namespace zorbel::testing {
 namespace {

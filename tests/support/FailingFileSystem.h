@@ -34,6 +34,8 @@ public:
     }
     std::optional<std::vector<std::string>> list(const std::filesystem::path& folder) const override
     {
+        if (fails(Failure::read, folder))
+            return std::nullopt;
         return realFileSystem().list(folder);
     }
     bool makeFolder(const std::filesystem::path& folder) override

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "FakeAudioOutput.h"
+#include "FakeAudioChannel.h"
 #include "core/DateSource.h"
 #include "core/ScriptedRandom.h"
 #include "core/SeededRandom.h"
 #include "core/TemporaryFolder.h"
 #include "core/VirtualScheduler.h"
-#include "ui/MainWindow.h"
+#include "ui/main/MainWindow.h"
 
 #include <QTest>
 #include <initializer_list>
@@ -40,7 +40,7 @@ struct MainWindowHarness {
     VirtualScheduler scheduler;
     SeededRandom fallback { 5, SeededRandom::Reseeding::Never };
     ScriptedRandom random { fallback };
-    FakeAudioOutput audio;
+    FakeAudioChannel audio;
     FixedDate date { "13/12/2026" };
     MainWindow window;
     int beeps = 0;

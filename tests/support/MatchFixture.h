@@ -3,10 +3,10 @@
 #include "core/ScriptedRandom.h"
 #include "core/SeededRandom.h"
 #include "core/VirtualScheduler.h"
+#include "headless/RecordingView.h"
 #include "match/Match.h"
 #include "match/NewMatchReset.h"
-#include "match/RecordingHost.h"
-#include "match/RecordingView.h"
+#include "testing/RecordingHost.h"
 
 #include <gtest/gtest.h>
 

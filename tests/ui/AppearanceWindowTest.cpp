@@ -5,8 +5,8 @@
 
 #include "MainWindowHarness.h"
 #include "SaveFiles.h"
-#include "ui/ImageSettingsWindow.h"
-#include "ui/NewGameDialog.h"
+#include "ui/windows/ImageSettingsWindow.h"
+#include "ui/windows/NewGameDialog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -50,7 +50,7 @@ private:
     void trigger(MainWindow& on, const QString& entry) { on.findChild<QAction*>(entry)->trigger(); }
     ImageSettingsWindow* imageSettings()
     {
-        return qobject_cast<ImageSettingsWindow*>(window().window("Form7"));
+        return qobject_cast<ImageSettingsWindow*>(window().window(GameWindow::imageSettings));
     }
     template <typename T> T* inImageSettings(const char* name)
     {
@@ -260,15 +260,15 @@ void AppearanceWindowTest::exitOrBothBoxesClearChangeNothing()
 void AppearanceWindowTest::theNewGameBackdropFollowsTheAppliedScene()
 {
     trigger(window(), "mnuFileNew");
-    QCOMPARE(qobject_cast<NewGameDialog*>(window().window("Form5"))->backdrop(),
+    QCOMPARE(qobject_cast<NewGameDialog*>(window().window(GameWindow::newGame))->backdrop(),
         sceneFile(0, SceneForm::newGameBackdrop));
 
     trigger(window(), "mnuOptionsBackGroundScene1");
-    QTRY_VERIFY(!window().window("Form5"));
+    QTRY_VERIFY(!window().window(GameWindow::newGame));
     click("Check2");
     click("Command1");
     trigger(window(), "mnuFileNew");
-    QCOMPARE(qobject_cast<NewGameDialog*>(window().window("Form5"))->backdrop(),
+    QCOMPARE(qobject_cast<NewGameDialog*>(window().window(GameWindow::newGame))->backdrop(),
         sceneFile(1, SceneForm::newGameBackdrop));
 }
 

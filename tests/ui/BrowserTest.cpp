@@ -8,8 +8,8 @@
 #include "MainWindowHarness.h"
 #include "browser/EngineStart.h"
 #include "core/Twips.h"
-#include "ui/BrowserLauncher.h"
-#include "ui/ProgramModules.h"
+#include "ui/main/BrowserLauncher.h"
+#include "ui/platform/ProgramModules.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -427,11 +427,11 @@ void BrowserTest::theMainWindowsActivationLeavesTheBrowserOpen()
     openBy("mnuHelpLink1");
     QPointer<QWidget> browser = frame();
     m_window->findChild<QAction*>("mnuHelpAbout")->trigger();
-    QVERIFY(m_window->window("form8"));
+    QVERIFY(m_window->window(GameWindow::about));
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
     m_window->activated();
-    QTRY_VERIFY(!m_window->window("form8"));
+    QTRY_VERIFY(!m_window->window(GameWindow::about));
     QVERIFY(browser && browser->isVisible());
     QCOMPARE(m_window->browser().frame(), browser.data());
 }

@@ -2,13 +2,13 @@
 // labels' rules at the ends of the manual, the two-step drawing, every page as printed, and the
 // main window's rule that closes it.
 
-#include "ui/HelpWindow.h"
+#include "ui/windows/HelpWindow.h"
 #include "MainWindowHarness.h"
 #include "game/HelpPageLayout.h"
 #include "game/HelpText.h"
-#include "ui/PrintSurface.h"
-#include "ui/ResourceFiles.h"
-#include "ui/TwipsToQt.h"
+#include "ui/platform/ResourceFiles.h"
+#include "ui/widgets/PrintSurface.h"
+#include "ui/widgets/ShownSize.h"
 
 #include <QAction>
 #include <QLabel>
@@ -33,7 +33,10 @@ private slots:
     void itPlacesItselfAgainWhenActivated();
 
 private:
-    HelpWindow* help() const { return qobject_cast<HelpWindow*>(m_window->window("Form9")); }
+    HelpWindow* help() const
+    {
+        return qobject_cast<HelpWindow*>(m_window->window(GameWindow::help));
+    }
     QLabel* label(const char* name) const { return help()->findChild<QLabel*>(name); }
     QWidget* title() const { return help()->findChild<QWidget*>("Picture1"); }
     void open();

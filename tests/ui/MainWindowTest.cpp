@@ -3,14 +3,14 @@
 
 #include "LastSecond.h"
 #include "MainWindowHarness.h"
-#include "ui/AboutWindow.h"
-#include "ui/FittedText.h"
-#include "ui/MainMenu.h"
-#include "ui/PossessionFrame.h"
-#include "ui/PrintSurface.h"
-#include "ui/StartWindow.h"
-#include "ui/ToolWindowFrame.h"
-#include "ui/TwipsToQt.h"
+#include "ui/board/PossessionFrame.h"
+#include "ui/main/MainMenu.h"
+#include "ui/widgets/FittedText.h"
+#include "ui/widgets/PrintSurface.h"
+#include "ui/widgets/ShownSize.h"
+#include "ui/widgets/ToolWindowFrame.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/StartWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,7 +63,7 @@ private:
     std::unique_ptr<testing::MainWindowHarness> m_harness;
     MainWindow* m_window = nullptr;
     VirtualScheduler* m_scheduler = nullptr;
-    testing::FakeAudioOutput* m_audio = nullptr;
+    testing::FakeAudioChannel* m_audio = nullptr;
 };
 
 void MainWindowTest::init()
@@ -213,17 +213,18 @@ void MainWindowTest::aNameStaysInsideItsBox()
     m_window->view().showNotice(Notice::FormGoal);
     m_window->view().setNoticeText(Notice::FormEnd, "Label2", name.toStdString());
     m_window->view().showNotice(Notice::FormEnd);
+    const ShownSize normal = ShownSize::normal();
     const struct {
         QLabel* label;
         QRect box; // where the label was designed to stand
         QString name;
     } shown[] = {
-        { control(Control::p1), pxRect(480, 190, 1350, 200), name },
-        { control(Control::p2), pxRect(7560, 190, 1350, 200), other },
+        { control(Control::p1), normal.rect(480, 190, 1350, 200), name },
+        { control(Control::p2), normal.rect(7560, 190, 1350, 200), other },
         { m_window->view().openNotice(Notice::FormGoal)->label("Label1"),
-            pxRect(420, 1440, 1935, 315), name },
+            normal.rect(420, 1440, 1935, 315), name },
         { m_window->view().openNotice(Notice::FormEnd)->label("Label2"),
-            pxRect(450, 1680, 1950, 345), name },
+            normal.rect(450, 1680, 1950, 345), name },
     };
     for (const auto& [label, box, whole] : shown) {
         QCOMPARE(label->geometry(), box);
@@ -262,7 +263,7 @@ void MainWindowTest::aSaveProblemShowsWholeOnTheEndNotice()
 
     // Without a problem the notice keeps its designed size and shows no empty room.
     m_window->view().setNoticeText(Notice::FormEnd, "Label3", "");
-    QCOMPARE(notice->size(), pxSize(2820, 2010));
+    QCOMPARE(notice->size(), ShownSize::normal().size(2820, 2010));
     QVERIFY(!sentence->isVisible());
 }
 
@@ -297,10 +298,10 @@ void MainWindowTest::activationClosesNoticesAndAboutButNotOtherWindows()
     QWidget browser;
     browser.show();
     QVERIFY(m_window->view().openNotice(Notice::Form3));
-    QVERIFY(m_window->window("form8"));
+    QVERIFY(m_window->window(GameWindow::about));
     m_window->activated();
     QVERIFY(!m_window->view().openNotice(Notice::Form3));
-    QTRY_VERIFY(!m_window->window("form8"));
+    QTRY_VERIFY(!m_window->window(GameWindow::about));
     QVERIFY(browser.isVisible());
     QCOMPARE(m_window->windowTitle(), QString(" Zorbel"));
 }
@@ -308,20 +309,20 @@ void MainWindowTest::activationClosesNoticesAndAboutButNotOtherWindows()
 void MainWindowTest::eachToolWindowAsksForExactlyItsButtons_data()
 {
     QTest::addColumn<QString>("entry");
-    QTest::addColumn<QString>("window");
+    QTest::addColumn<GameWindow>("window");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("closeBox");
-    QTest::newRow("New Game dialog, no control box") << "mnuFileNew"
-                                                     << "Form5" << false;
-    QTest::newRow("its error window, no control box") << "mnuFileNew"
-                                                      << "Form6" << false;
-    QTest::newRow("About, no control box") << "mnuHelpAbout"
-                                           << "form8" << false;
-    QTest::newRow("records, no control box") << "mnuFileHighscores"
-                                             << "Form10" << false;
-    QTest::newRow("help, a close box") << "mnuHelpContents"
-                                       << "Form9" << true;
-    QTest::newRow("Image Settings, a close box") << "mnuOptionsBackGroundScene1"
-                                                 << "Form7" << true;
+    QTest::newRow("New Game dialog, no control box")
+        << "mnuFileNew" << GameWindow::newGame << "Form5" << false;
+    QTest::newRow("its error window, no control box")
+        << "mnuFileNew" << GameWindow::setupError << "Form6" << false;
+    QTest::newRow("About, no control box")
+        << "mnuHelpAbout" << GameWindow::about << "form8" << false;
+    QTest::newRow("records, no control box")
+        << "mnuFileHighscores" << GameWindow::records << "Form10" << false;
+    QTest::newRow("help, a close box") << "mnuHelpContents" << GameWindow::help << "Form9" << true;
+    QTest::newRow("Image Settings, a close box")
+        << "mnuOptionsBackGroundScene1" << GameWindow::imageSettings << "Form7" << true;
 }
 
 // A tool window with a thin title bar, a close box only on the help and Image Settings windows,
@@ -331,11 +332,12 @@ void MainWindowTest::eachToolWindowAsksForExactlyItsButtons_data()
 void MainWindowTest::eachToolWindowAsksForExactlyItsButtons()
 {
     QFETCH(QString, entry);
-    QFETCH(QString, window);
+    QFETCH(GameWindow, window);
+    QFETCH(QString, name);
     QFETCH(bool, closeBox);
     m_window->findChild<QAction*>(entry)->trigger();
-    if (window == "Form6") { // the refusal of a name with spaces around it
-        QWidget* dialog = m_window->window("Form5");
+    if (window == GameWindow::setupError) { // the refusal of a name with spaces around it
+        QWidget* dialog = m_window->window(GameWindow::newGame);
         QTest::mouseClick(dialog->findChild<QWidget*>("play2"), Qt::LeftButton);
         dialog->findChild<QComboBox*>("name1")->setEditText(" Bob ");
         dialog->findChild<QComboBox*>("name2")->setEditText("Ann");
@@ -343,6 +345,7 @@ void MainWindowTest::eachToolWindowAsksForExactlyItsButtons()
     }
     QWidget* opened = m_window->window(window);
     QVERIFY(opened);
+    QCOMPARE(opened->objectName(), name);
     QVERIFY(opened->isVisible());
     const Qt::WindowFlags flags = opened->windowFlags();
     QCOMPARE(flags, toolWindowFlags(closeBox ? TitleBar::closeBox : TitleBar::captionOnly));
@@ -363,7 +366,7 @@ void MainWindowTest::eachToolWindowAsksForExactlyItsButtons()
 void MainWindowTest::aboutShowsItsTextAndClosesWithEscape()
 {
     m_window->findChild<QAction*>("mnuHelpAbout")->trigger();
-    auto* about = qobject_cast<AboutWindow*>(m_window->window("form8"));
+    auto* about = qobject_cast<AboutWindow*>(m_window->window(GameWindow::about));
     QVERIFY(about);
     QCOMPARE(about->windowTitle(), QString("About Zorbel..."));
     QCOMPARE(about->pos(), m_window->pos() + QPoint(126, 159));
@@ -372,7 +375,7 @@ void MainWindowTest::aboutShowsItsTextAndClosesWithEscape()
     const QString saveFolder = QString::fromStdString((m_harness->folder.path() / "Save").string());
     QCOMPARE(about->printed().lines().back().text, "Saved games: " + saveFolder);
     QTest::keyClick(about, Qt::Key_Escape);
-    QTRY_VERIFY(!m_window->window("form8"));
+    QTRY_VERIFY(!m_window->window(GameWindow::about));
 }
 
 // Walks the menu bar and the table side by side: every entry in its place, with its caption,
@@ -427,7 +430,7 @@ void MainWindowTest::exitStopsTheSound()
 
 void MainWindowTest::theStartUpWindowTellsWhatTheGameIs()
 {
-    QPointer<StartWindow> start = new StartWindow;
+    QPointer<StartWindow> start = new StartWindow(ShownSize::normal());
     const auto& lines = start->printed().lines();
     QCOMPARE(lines.size(), std::size_t(10));
     QCOMPARE(lines.front().text, QString("An Australian Rules Football Simulator."));
@@ -440,7 +443,7 @@ void MainWindowTest::theStartUpWindowTellsWhatTheGameIs()
     QVERIFY(drawn.wait());
     QCOMPARE(drawn.count(), 1);
     // The main window's activation closes it, for good.
-    m_window->adoptWindow("FormStart", start);
+    m_window->adoptWindow(GameWindow::start, start);
     m_window->activated();
     QTRY_VERIFY(!start);
 }

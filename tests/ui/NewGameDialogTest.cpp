@@ -2,12 +2,12 @@
 // settings, the player and timer boxes, the difficulty, the name lists, every check, Exit leaving
 // the match alone, and a whole match started from the dialog and played to its end.
 
-#include "ui/NewGameDialog.h"
+#include "ui/windows/NewGameDialog.h"
 #include "MainWindowHarness.h"
 #include "SaveFiles.h"
 #include "save/PlayerName.h"
-#include "ui/PrintSurface.h"
-#include "ui/TwipsToQt.h"
+#include "ui/widgets/PrintSurface.h"
+#include "ui/widgets/ShownSize.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -47,13 +47,13 @@ private:
     NewGameDialog* openDialog()
     {
         m_harness->window.findChild<QAction*>("mnuFileNew")->trigger();
-        auto* dialog = qobject_cast<NewGameDialog*>(m_harness->window.window("Form5"));
+        auto* dialog = qobject_cast<NewGameDialog*>(m_harness->window.window(GameWindow::newGame));
         return dialog;
     }
     template <typename T> T* find(const char* name) { return dialog()->findChild<T*>(name); }
     NewGameDialog* dialog()
     {
-        return qobject_cast<NewGameDialog*>(m_harness->window.window("Form5"));
+        return qobject_cast<NewGameDialog*>(m_harness->window.window(GameWindow::newGame));
     }
     void click(const char* name) { QTest::mouseClick(find<QWidget>(name), Qt::LeftButton); }
     void choose(const char* box, const QString& name)
@@ -346,13 +346,13 @@ void NewGameDialogTest::eachRefusalSentenceHasRoomOfItsOwn()
     QCOMPARE(problems.size(), std::size_t(1));
     const QString sentence = QString::fromStdString(problems.front());
 
-    SetupErrorWindow window(nullptr, sentence);
+    SetupErrorWindow window(nullptr, ShownSize::normal(), sentence);
     const QLabel* problem = window.findChild<QLabel*>("nameProblem");
     const QLabel* ok = window.findChild<QLabel*>("ok");
     QVERIFY(problem->isVisibleTo(&window));
     // Below the twelve lines and the button, and inside the window.
     QVERIFY(problem->y() > ok->geometry().bottom());
-    QCOMPARE(ok->pos(), pxPoint(1440, 4520));
+    QCOMPARE(ok->pos(), ShownSize::normal().point(1440, 4520));
     QVERIFY(window.rect().contains(problem->geometry()));
     const QRect wrapped = problem->fontMetrics().boundingRect(
         QRect(0, 0, problem->width(), 10000), Qt::TextWordWrap, problem->text());

@@ -5,7 +5,7 @@
 #include "MainWindowHarness.h"
 #include "SaveFiles.h"
 #include "match/KickPath.h"
-#include "ui/KickPathOverlay.h"
+#include "ui/board/KickPathOverlay.h"
 
 #include <QAction>
 #include <QTest>
@@ -26,7 +26,7 @@ struct Restart {
     }
     VirtualScheduler scheduler;
     SeededRandom random { 5, SeededRandom::Reseeding::Never };
-    testing::FakeAudioOutput audio;
+    testing::FakeAudioChannel audio;
     FixedDate date { "13/12/2026" };
     MainWindow window;
 };

@@ -1,7 +1,7 @@
 // Where the save folder goes: beside a game run where it was built, in the player's data folder for
 // an installed or read-only one.
 
-#include "ui/ProgramFolder.h"
+#include "ui/platform/ProgramFolder.h"
 
 #include <QDir>
 #include <QFile>

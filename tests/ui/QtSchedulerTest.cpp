@@ -1,7 +1,7 @@
 // Guards the program's scheduler against virtual time: the same timers on the real clock tick in
 // the same order and the same number of times as they do on the virtual scheduler.
 
-#include "ui/QtScheduler.h"
+#include "ui/platform/QtScheduler.h"
 #include "core/Timer.h"
 #include "core/VirtualScheduler.h"
 

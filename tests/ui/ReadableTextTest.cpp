@@ -6,8 +6,8 @@
 #include "MainWindowHarness.h"
 #include "match/BoardLayout.h"
 #include "save/PlayerName.h"
-#include "ui/NoticeWindow.h"
-#include "ui/TwipsToQt.h"
+#include "ui/board/NoticeWindow.h"
+#include "ui/widgets/ShownSize.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -145,7 +145,7 @@ void ReadableTextTest::theScoreboardReadsOverItsScene()
     const QString entry = scene == 0 ? QString("mnuOptionsBackGroundDefault")
                                      : QString("mnuOptionsBackGroundScene%1").arg(scene);
     window.findChild<QAction*>(entry)->trigger();
-    QWidget* settings = window.window("Form7");
+    QWidget* settings = window.window(GameWindow::imageSettings);
     QVERIFY(settings);
     if (!solid)
         QTest::mouseClick(settings->findChild<QCheckBox*>("Check2"), Qt::LeftButton);

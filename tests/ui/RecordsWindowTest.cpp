@@ -3,13 +3,13 @@
 // full table leave, the records before and after the first timed match, the player chooser, files
 // that hold no whole table, and the window closing by `exit` and by the main window's activation.
 
-#include "ui/RecordsWindow.h"
+#include "ui/windows/RecordsWindow.h"
 #include "FilesUnder.h"
 #include "MainWindowHarness.h"
 #include "SaveFiles.h"
 #include "save/PlayerName.h"
-#include "ui/PrintSurface.h"
-#include "ui/TwipsToQt.h"
+#include "ui/widgets/PrintSurface.h"
+#include "ui/widgets/ShownSize.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -27,6 +27,9 @@ const char* const controlNames[] = { "playlist", "Label30", "Label20", "Label0",
 
 // A line printed on the window, as (left, top, text).
 using Printed = std::tuple<int, int, QString>;
+
+// The game is shown at Normal: places in twips fall on these pixels.
+constexpr ShownSize normal = ShownSize::normal();
 } // namespace
 
 class RecordsWindowTest : public QObject {
@@ -60,7 +63,10 @@ private:
             qWarning("the records window did not become active");
         return opened;
     }
-    RecordsWindow* records() { return qobject_cast<RecordsWindow*>(window().window("Form10")); }
+    RecordsWindow* records()
+    {
+        return qobject_cast<RecordsWindow*>(window().window(GameWindow::records));
+    }
     template <typename T = QWidget> T* find(const char* name)
     {
         return records()->findChild<T*>(name);
@@ -144,15 +150,15 @@ void RecordsWindowTest::eachMenuEntryOpensItsViewAtItsPlace()
     QVERIFY(opened);
     QCOMPARE(opened->objectName(), QString("Form10"));
     QCOMPARE(opened->windowTitle(), caption);
-    QCOMPARE(opened->pos(), window().pos() + pxPoint(2410, 1040));
-    QCOMPARE(opened->size(), pxSize(4695, 5415));
+    QCOMPARE(opened->pos(), window().pos() + normal.point(2410, 1040));
+    QCOMPARE(opened->size(), normal.size(4695, 5415));
     QVERIFY(QTest::qWaitForWindowActive(opened));
     for (const char* name : controlNames) {
         QVERIFY2(find(name), name);
         QCOMPARE(find(name)->isVisible(), shown.contains(name));
     }
     QCOMPARE(find("playlist")->isEnabled(), shown.contains("playlist"));
-    QCOMPARE(find("exit")->geometry(), pxRect(3480, 4920, 975, 360));
+    QCOMPARE(find("exit")->geometry(), normal.rect(3480, 4920, 975, 360));
     QVERIFY(printed().empty());
 }
 
@@ -215,7 +221,8 @@ void RecordsWindowTest::aFullTableOfLongNamesEndsAt4530()
     const PrintSurface& surface = records()->printed();
     const QString name = surface.shownText(45);
     QVERIFY2(name.startsWith("WWW") && name.endsWith(QChar(0x2026)), qPrintable(name));
-    QVERIFY(QFontMetrics(surface.font()).horizontalAdvance(name) < pxSize(3480 - 1870, 0).width());
+    QVERIFY(
+        QFontMetrics(surface.font()).horizontalAdvance(name) < normal.size(3480 - 1870, 0).width());
     QCOMPARE(surface.shownText(44), QString("31/12/2026"));
     QCOMPARE(surface.shownText(46), QString("289"));
 }
@@ -234,7 +241,7 @@ void RecordsWindowTest::theRecordsBeforeAndAfterTheFirstTimedMatch()
     for (int i = 1; i <= 12; ++i) {
         auto* name = find<QLabel>(qPrintable(QString("Label%1").arg(i)));
         QVERIFY(name->isVisible());
-        QCOMPARE(name->pos(), pxPoint(240, 600 + 360 * (i - 1)));
+        QCOMPARE(name->pos(), normal.point(240, 600 + 360 * (i - 1)));
     }
     QCOMPARE(find<QLabel>("Label1")->text(), QString("High Rank"));
     QCOMPARE(find<QLabel>("Label12")->text(), QString("Low F/Kicks"));
@@ -371,7 +378,7 @@ void RecordsWindowTest::itReturnsToItsPlaceWhenActivated()
     opened->move(opened->pos() + QPoint(40, 30));
     opened->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(opened));
-    QCOMPARE(opened->pos(), window().pos() + pxPoint(2410, 1040));
+    QCOMPARE(opened->pos(), window().pos() + normal.point(2410, 1040));
 }
 
 QTEST_MAIN(RecordsWindowTest)

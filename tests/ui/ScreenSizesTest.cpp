@@ -6,8 +6,8 @@
 // and a picture shown on more pixels is the one drawn at twice the size, not the designed one
 // stretched.
 
-#include "ui/ScreenSizes.h"
-#include "FakeAudioOutput.h"
+#include "ui/main/ScreenSizes.h"
+#include "FakeAudioChannel.h"
 #include "SaveFiles.h"
 #include "core/DateSource.h"
 #include "core/ScriptedRandom.h"
@@ -15,12 +15,13 @@
 #include "core/TemporaryFolder.h"
 #include "core/VirtualScheduler.h"
 #include "match/BoardLayout.h"
-#include "ui/KickPathOverlay.h"
-#include "ui/MainWindow.h"
-#include "ui/NoticeWindow.h"
-#include "ui/PossessionFrame.h"
-#include "ui/ResourceFiles.h"
-#include "ui/TwipsToQt.h"
+#include "ui/board/KickPathOverlay.h"
+#include "ui/board/NoticeWindow.h"
+#include "ui/board/PossessionFrame.h"
+#include "ui/main/MainWindow.h"
+#include "ui/platform/ResourceFiles.h"
+#include "ui/widgets/ShownPicture.h"
+#include "ui/widgets/ShownSize.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,7 +50,7 @@ struct Started {
     VirtualScheduler scheduler;
     SeededRandom fallback { 5, SeededRandom::Reseeding::Never };
     ScriptedRandom random { fallback };
-    testing::FakeAudioOutput audio;
+    testing::FakeAudioChannel audio;
     FixedDate date { "13/12/2026" };
     MainWindow window;
 };
@@ -72,7 +73,7 @@ QByteArray kept(const std::filesystem::path& programFolder)
 
 QAction* entry(MainWindow& window, int size)
 {
-    return window.findChild<QAction*>(screenSizeEntry(size));
+    return window.findChild<QAction*>(QString("mnuOptionsScreenSize%1").arg(size));
 }
 
 QList<int> offered(MainWindow& window)
@@ -158,7 +159,6 @@ void ScreenSizesTest::init()
 void ScreenSizesTest::cleanup()
 {
     m_folder.reset();
-    setShownSize(100);
 }
 
 void ScreenSizesTest::theSizesThatFitARoom_data()
@@ -226,7 +226,7 @@ void ScreenSizesTest::theMenuOffersTheSizesThatFitTheScreen()
             continue;
         }
         entry(game.window, size)->trigger();
-        QCOMPARE(shownSize(), size);
+        QCOMPARE(game.window.shownSize().percent(), size);
         QCOMPARE(ticked(game.window), QList<int> { size });
         QVERIFY2(game.window.width() <= room.width() && game.window.height() <= room.height(),
             qPrintable(QString("%1 does not fit").arg(size)));
@@ -239,7 +239,7 @@ void ScreenSizesTest::aChosenSizeIsShownAtOnceTickedAndKept()
     auto game = std::make_unique<Started>(m_folder->path());
     MainWindow& window = game->window;
     BoardWidget& board = window.board();
-    QCOMPARE(shownSize(), 100);
+    QCOMPARE(window.shownSize().percent(), 100);
     QCOMPARE(ticked(window), QList<int> { 100 });
     QCOMPARE(board.size(), QSize(634, 439));
     const int normalDigits = board.control(Control::min)->font().pixelSize();
@@ -264,9 +264,8 @@ void ScreenSizesTest::aChosenSizeIsShownAtOnceTickedAndKept()
 
     // The next start comes at the size kept.
     game.reset();
-    setShownSize(100);
     Started again(m_folder->path());
-    QCOMPARE(shownSize(), 200);
+    QCOMPARE(again.window.shownSize().percent(), 200);
     QCOMPARE(again.window.board().size(), QSize(1268, 878));
     QCOMPARE(ticked(again.window), QList<int> { 200 });
 
@@ -294,9 +293,8 @@ void ScreenSizesTest::aDamagedOrUnreadableFileIsNormalUntilTheChoice()
         std::filesystem::create_directories(sizeFile(m_folder->path()) / "inside");
     else
         put(m_folder->path(), bytes.toStdString());
-    setShownSize(300); // whatever came before
     Started game(m_folder->path());
-    QCOMPARE(shownSize(), 100);
+    QCOMPARE(game.window.shownSize().percent(), 100);
     QCOMPARE(game.window.board().size(), QSize(634, 439));
     QCOMPARE(ticked(game.window), QList<int> { 100 });
     if (folder)
@@ -325,7 +323,7 @@ void ScreenSizesTest::aKeptSizeTooLargeForThisScreenIsNotForgotten()
     Started game(m_folder->path());
     const QList<int> sizes = offered(game.window);
     QVERIFY(!sizes.contains(400)); // 2536 x 1756 is more than the screen
-    QCOMPARE(shownSize(), sizes.back());
+    QCOMPARE(game.window.shownSize().percent(), sizes.back());
     QCOMPARE(ticked(game.window), QList<int> { sizes.back() });
     QCOMPARE(kept(m_folder->path()), QByteArray("400\r\n"));
 }
@@ -402,7 +400,7 @@ void ScreenSizesTest::windowsOverTheBoardTakeTheSize()
         QSKIP("2 x does not fit this screen");
     entry(window, 200)->trigger();
     window.findChild<QAction*>("mnuHelpAbout")->trigger();
-    QWidget* about = window.window("form8");
+    QWidget* about = window.window(GameWindow::about);
     QVERIFY(about);
     QCOMPARE(about->size(), at(200, 0, 0, 5730, 3360).size());
     QCOMPARE(about->pos(), window.pos() + at(200, 1890, 2380, 0, 0).topLeft());
@@ -426,13 +424,12 @@ void ScreenSizesTest::aPictureOnTwiceThePixelsIsTheFormDrawnAtTwiceTheSize()
     const QImage stretched = designed.scaled(38, 36);
     QVERIFY(imageOf(QPixmap::fromImage(doubled)) != imageOf(QPixmap::fromImage(stretched)));
 
-    setShownSize(100);
-    const QPixmap normal = shownPicture(ball, 1.0);
+    const QPixmap normal = shownPicture(ball, ShownSize::normal(), 1.0);
     QCOMPARE(normal.devicePixelRatio(), 1.0);
     QCOMPARE(imageOf(normal), imageOf(QPixmap::fromImage(designed)));
 
     // A screen of twice the pixels: the double-size form, laid out at the designed size.
-    const QPixmap sharp = shownPicture(ball, 2.0);
+    const QPixmap sharp = shownPicture(ball, ShownSize::normal(), 2.0);
     QCOMPARE(sharp.devicePixelRatio(), 2.0);
     QCOMPARE(sharp.deviceIndependentSize(), QSizeF(19, 18));
     QCOMPARE(imageOf(sharp), imageOf(QPixmap::fromImage(doubled)));
@@ -441,14 +438,12 @@ void ScreenSizesTest::aPictureOnTwiceThePixelsIsTheFormDrawnAtTwiceTheSize()
     QCOMPARE(label.sizeHint(), QSize(19, 18));
 
     // Twice the size on an ordinary screen: the same pixels, laid out at twice the size.
-    setShownSize(200);
-    const QPixmap large = shownPicture(ball, 1.0);
+    const QPixmap large = shownPicture(ball, ShownSize(200), 1.0);
     QCOMPARE(large.devicePixelRatio(), 1.0);
     QCOMPARE(imageOf(large), imageOf(QPixmap::fromImage(doubled)));
 
     // One and a half times: the double-size form made smaller, never the designed one enlarged.
-    setShownSize(150);
-    const QPixmap between = shownPicture(ball, 1.0);
+    const QPixmap between = shownPicture(ball, ShownSize(150), 1.0);
     QCOMPARE(between.size(), QSize(29, 27));
     QCOMPARE(imageOf(between),
         imageOf(QPixmap::fromImage(

@@ -1,11 +1,12 @@
-// Guards the sound player on a stand-in audio output: a new sound cuts off the one playing, an
+// Guards the sound player on a stand-in sound channel: a new sound cuts off the one playing, an
 // embedded sound plays without a copy, a stop silences it, and without a device, or for a sound
 // that does not exist, nothing plays.
 
-#include "ui/SoundPlayer.h"
-#include "FakeAudioOutput.h"
-#include "ui/QtAudioOutput.h"
-#include "ui/ResourceFiles.h"
+#include "ui/platform/SoundPlayer.h"
+#include "FakeAudioChannel.h"
+#include "ui/platform/AudioModuleChannel.h"
+#include "ui/platform/ResourceFiles.h"
+#include "ui/platform/WavImage.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -13,7 +14,7 @@
 #include <QTest>
 
 using namespace zorbel;
-using zorbel::testing::FakeAudioOutput;
+using zorbel::testing::FakeAudioChannel;
 
 namespace {
 
@@ -39,7 +40,7 @@ class SoundPlayerTest : public QObject {
 private slots:
     void aNewSoundCutsOffTheOnePlaying()
     {
-        FakeAudioOutput output;
+        FakeAudioChannel output;
         SoundPlayer player(output);
         player.play(Sound::startUpTune);
         player.play(Sound::crowd);
@@ -52,7 +53,7 @@ private slots:
     // starting it copies nothing, and starting the game reads in only what has been played.
     void anEmbeddedSoundPlaysFromTheProgramsOwnBytes()
     {
-        FakeAudioOutput output;
+        FakeAudioChannel output;
         SoundPlayer player(output);
         player.play(Sound::startUpTune);
         const QResource embedded(soundFile(Sound::startUpTune));
@@ -65,7 +66,7 @@ private slots:
 
     void stopSilences()
     {
-        FakeAudioOutput output;
+        FakeAudioChannel output;
         SoundPlayer player(output);
         player.play(Sound::yeah);
         player.stop();
@@ -76,7 +77,7 @@ private slots:
 
     void withoutADeviceOrASoundThereIsSilence()
     {
-        FakeAudioOutput output;
+        FakeAudioChannel output;
         output.device = false;
         SoundPlayer player(output);
         player.play(Sound::applause);
@@ -87,12 +88,12 @@ private slots:
         QCOMPARE(output.starts, 0);
     }
 
-    // The real output loads the audio module, and Qt Multimedia with it, at the first sound asked
+    // The real channel loads the audio module, and Qt Multimedia with it, at the first sound asked
     // for, not before; without the module the game is silent.
     void theAudioModuleLoadsAtTheFirstSound()
     {
         QVERIFY(!loadedLibrary("libQt6Multimedia"));
-        QtAudioOutput output(ZORBEL_AUDIO_MODULE_FILE);
+        AudioModuleChannel output(ZORBEL_AUDIO_MODULE_FILE);
         output.stop();
         QVERIFY(!output.loaded());
         QVERIFY(!loadedLibrary("libQt6Multimedia"));
@@ -102,7 +103,7 @@ private slots:
         QVERIFY(loadedLibrary("libQt6Multimedia"));
         player.stop();
 
-        QtAudioOutput missing("/nowhere/zorbel-audio.so");
+        AudioModuleChannel missing("/nowhere/zorbel-audio.so");
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("The audio module did not load.*"));
         QVERIFY(!missing.hasDevice());
         SoundPlayer silent(missing);

@@ -1,0 +1,77 @@
+#include "headless/ReplayCheck.h"
+
+#include "core/TemporaryFolder.h"
+#include "game/MatchRecorder.h"
+#include "headless/ScriptRunner.h"
+#include "save/ReplayFiles.h"
+#include "save/TextLines.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace zorbel {
+
+namespace {
+// The refusal when the file cannot be a replay of this format at all; nothing when it can.
+std::optional<std::string> formatProblem(const std::string& shown, const std::string& bytes)
+{
+    const std::vector<std::string> lines = splitLines(bytes);
+    const std::string_view formatPrefix = "# Zorbel replay ";
+    if (lines.empty() || !lines.front().starts_with(formatPrefix))
+        return "The file " + shown + " is not a Zorbel replay.";
+    if (lines.front() != replayFormatLine)
+        return "The replay " + shown + " is in format " + lines.front().substr(formatPrefix.size())
+            + ", which this version of Zorbel does not play.";
+    const bool ended = bytes.ends_with("\n") && lines.back() == replayEndLine;
+    if (!ended)
+        return "The replay " + shown + " is cut short.";
+    return std::nullopt;
+}
+} // namespace
+
+ReplayCheck checkReplay(const std::filesystem::path& file, const FileSystem& fileSystem)
+{
+    const std::string shown = file.string();
+    const FileRead read = fileSystem.read(file, largestReplayFile);
+    switch (read.result) {
+    case FileRead::Result::missing:
+        return { "There is no replay " + shown + ".", {} };
+    case FileRead::Result::unreadable:
+        return { "The replay " + shown + " cannot be read.", {} };
+    case FileRead::Result::tooLarge:
+        return { "The file " + shown + " is larger than any replay the game keeps.", {} };
+    case FileRead::Result::read:
+        break;
+    }
+    if (auto problem = formatProblem(shown, read.bytes))
+        return { std::move(problem), {} };
+
+    // The match is played on a folder of its own, so the replay writes nothing a player keeps.
+    const TemporaryFolder folder("zorbel-replay");
+    if (folder.path().empty())
+        return { "The replay " + shown + " cannot be checked: no temporary folder could be made.",
+            {} };
+    std::ostringstream ignored;
+    ScriptRunner runner({ .programFolder = folder.path(), .seed = 1, .today = {} }, ignored);
+    std::istringstream script(read.bytes);
+    std::ostringstream error;
+    if (runner.run(script, error) != 0) {
+        std::string reason = error.str();
+        while (!reason.empty() && reason.back() == '\n')
+            reason.pop_back();
+        return { "The replay " + shown + " does not reproduce its match (" + reason + ").", {} };
+    }
+    if (runner.drawsLeft())
+        return { "The replay " + shown
+                + " does not reproduce its match: it holds draws the match "
+                  "never made.",
+            {} };
+    ReplayCheck check { std::nullopt, runner.stateLines() };
+    const auto ended = std::ranges::find(
+        check.finalState, std::pair<std::string, std::string>("FormEnd.open", "1"));
+    if (ended == check.finalState.end())
+        return { "The replay " + shown + " does not reach the end of its match.", {} };
+    return check;
+}
+
+} // namespace zorbel

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/Scheduler.h"
+#include "headless/RecordingView.h"
+#include "match/Match.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zorbel {
+
+// Every name a script can read of the match on its board at the time `now`, with its value, in a
+// stable order: what `state` prints.
+std::vector<std::pair<std::string, std::string>> boardStateLines(
+    const Match& match, const RecordingView& view, Millis now);
+
+} // namespace zorbel

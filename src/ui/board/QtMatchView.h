@@ -1,0 +1,47 @@
+#pragma once
+
+#include "match/MatchView.h"
+#include "ui/board/NoticeWindow.h"
+
+#include <QMap>
+#include <QPointer>
+#include <array>
+#include <functional>
+
+namespace zorbel {
+
+class BoardWidget;
+class SoundPlayer;
+
+// The match's display on the real board, its notices over the main window, and its sounds.
+class QtMatchView final : public MatchView {
+public:
+    QtMatchView(BoardWidget& board, SoundPlayer& sound, QWidget& mainWindow);
+
+    void setText(Control label, std::string_view text) override;
+    void setVisible(Control control, bool visible) override;
+    void setEnabled(Control control, bool enabled) override;
+    void move(Control control, int x, int y) override;
+    void showNotice(Notice notice) override;
+    void closeNotice(Notice notice) override;
+    void setNoticeText(Notice notice, std::string_view label, std::string_view text) override;
+    void playSound(Sound sound) override;
+    void stopSound() override;
+
+    // The notice if it is open, else null.
+    NoticeWindow* openNotice(Notice notice) const;
+    // Called after every change the match makes to the board's controls, for what is drawn from
+    // them.
+    void onBoardChange(std::function<void()> changed) { m_boardChanged = std::move(changed); }
+
+private:
+    BoardWidget& m_board;
+    SoundPlayer& m_sound;
+    QWidget& m_mainWindow;
+    std::array<QPointer<NoticeWindow>, allNotices.size()> m_notices;
+    // What the match last put in each notice's labels, by label name, for a notice opened later.
+    std::array<QMap<QString, QString>, allNotices.size()> m_noticeTexts;
+    std::function<void()> m_boardChanged = [] {};
+};
+
+} // namespace zorbel

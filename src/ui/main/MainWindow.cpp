@@ -1,0 +1,298 @@
+#include "ui/main/MainWindow.h"
+
+#include "ui/board/KeyboardPlay.h"
+#include "ui/board/KickPathOverlay.h"
+#include "ui/board/PossessionFrame.h"
+#include "ui/main/MainMenu.h"
+#include "ui/main/OptionSwitches.h"
+#include "ui/main/ScreenSizes.h"
+#include "ui/platform/ResourceFiles.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/HelpWindow.h"
+#include "ui/windows/ImageSettingsWindow.h"
+#include "ui/windows/NewGameDialog.h"
+#include "ui/windows/RecordsWindow.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+
+namespace zorbel {
+
+namespace {
+// The game's own pointer of that number, 1 to 6, with its hot spot at the top-left pixel. It keeps
+// the desktop's size, as every pointer does, drawn at twice the size on a screen of more pixels.
+QCursor gamePointer(int pointer, qreal devicePixelRatio)
+{
+    const auto picture = static_cast<Picture>(static_cast<int>(Picture::cursor1) + pointer - 1);
+    const QString file = resourceFile(picture);
+    return QCursor(QPixmap(devicePixelRatio > 1 ? doubleSizeFile(file) : file), 0, 0);
+}
+} // namespace
+
+MainWindow::MainWindow(Scheduler& scheduler, RandomSource& random, AudioChannel& audio,
+    const std::filesystem::path& programFolder, const DateSource& date, BrowserSetup browser)
+    : QMainWindow(nullptr, Qt::FramelessWindowHint)
+    , m_scheduler(scheduler)
+    , m_sound(audio)
+    , m_board(new BoardWidget(m_shown, this))
+    , m_view(*m_board, m_sound, *this)
+    , m_game(scheduler, random, m_view, programFolder, date)
+    , m_kickPath(new KickPathOverlay(*m_board, m_game.match()))
+    , m_possession(new PossessionFrame(*m_board, m_game.match()))
+    , m_menu(*menuBar())
+    , m_browser(std::move(browser))
+    , m_beep(&QApplication::beep)
+{
+    setObjectName("form1");
+    setWindowTitle(" Zorbel 3.0");
+    setCentralWidget(m_board);
+    connectMenu();
+    connect(m_board, &BoardWidget::clicked, this,
+        [this](Control control) { m_game.match().click(control); });
+    m_view.onBoardChange([this] {
+        m_kickPath->update();
+        m_possession->update();
+    });
+    new KeyboardPlay(*m_board, *this);
+    // The kept switches hold before the start-up track would play.
+    new OptionSwitches(*this, m_menu, m_game.saveFolder(), m_sound, *m_kickPath,
+        [this](const std::filesystem::path& file) { reportNotSaved(file); });
+    new ScreenSizes(
+        *this, m_menu, m_game.saveFolder(), [this](int percent) { showAtSize(percent); },
+        [this](const std::filesystem::path& file) { reportNotSaved(file); });
+    startUp();
+}
+
+void MainWindow::startUp()
+{
+    m_refusal = m_game.startUp();
+    if (m_refusal)
+        return;
+    showPointer();
+    showBackground();
+    // The start-up track and the window's icon wait for the board's first frame on the screen:
+    // loading the sound module, opening the audio device and decoding the icon would otherwise
+    // hold up the window the player waits to see.
+    m_board->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_board && event->type() == QEvent::Paint) {
+        m_board->removeEventFilter(this);
+        // Queued, it runs once the frame being painted is on the screen.
+        QMetaObject::invokeMethod(this, &MainWindow::afterFirstFrame, Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::afterFirstFrame()
+{
+    // The start-up track plays on while the player looks at the board.
+    m_sound.play(Sound::startUpTune);
+    setWindowIcon(QIcon(resourceFile(Picture::appIcon)));
+    m_firstFrameShown = true;
+}
+
+void MainWindow::connectMenu()
+{
+    const auto onChoice = [this](MenuItem item, auto choose) {
+        connect(m_menu.action(item), &QAction::triggered, this, choose);
+    };
+    onChoice(MenuItem::fileNew, [this] { openNewGame(); });
+    onChoice(MenuItem::fileRecords, [this] { openRecords(RecordsPage::gameRecords); });
+    onChoice(MenuItem::fileStatistics, [this] { openRecords(RecordsPage::playerStatistics); });
+    onChoice(MenuItem::fileHighScores, [this] { openRecords(RecordsPage::highScores); });
+    onChoice(MenuItem::fileExit, [this] { exitGame(); });
+    onChoice(MenuItem::saveSettings, [this] {
+        if (!m_game.appearance().saveSettings())
+            reportNotSaved(m_game.saveFolder().settingsFile());
+    });
+    onChoice(MenuItem::helpContents, [this] { openHelp(); });
+    onChoice(MenuItem::helpAbout, [this] { openAbout(); });
+    for (const auto& [pointer, entry] : m_menu.row(MenuItem::pointer))
+        connect(entry, &QAction::triggered, this, [this, pointer] { choosePointer(pointer); });
+    for (const auto& [scene, entry] : m_menu.row(MenuItem::background)) {
+        entry->setCheckable(true);
+        connect(entry, &QAction::triggered, this, [this, scene] { pickScene(scene); });
+    }
+    for (const auto& [link, entry] : m_menu.row(MenuItem::link))
+        connect(entry, &QAction::triggered, this, [this, link] { openBrowser(link); });
+}
+
+void MainWindow::adoptWindow(GameWindow kept, QWidget* window)
+{
+    m_windows[kept] = window;
+}
+
+QWidget* MainWindow::window(GameWindow kept) const
+{
+    // A closed window lingers until the event loop deletes it.
+    const auto found = m_windows.find(kept);
+    QWidget* window = found == m_windows.end() ? nullptr : found->second.data();
+    return window && window->isVisible() ? window : nullptr;
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        activated();
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::activated()
+{
+    // Every window it keeps but the browser, and every notice.
+    for (const auto& [kept, window] : m_windows) {
+        if (kept != GameWindow::browser && this->window(kept))
+            window->close();
+    }
+    for (const Notice notice : allNotices)
+        m_view.closeNotice(notice);
+    setWindowTitle(" Zorbel");
+}
+
+void MainWindow::openAbout()
+{
+    // The menu belongs to the main window: using it closes whatever is open over the board, even
+    // when a shortcut reaches it from another window.
+    activated();
+    auto* about = new AboutWindow(this, m_shown, m_game.saveFolder().root());
+    adoptWindow(GameWindow::about, about);
+    about->show();
+    about->activateWindow();
+}
+
+void MainWindow::openHelp()
+{
+    activated();
+    auto* help = new HelpWindow(this, m_shown, m_scheduler);
+    adoptWindow(GameWindow::help, help);
+    help->show();
+    help->activateWindow();
+}
+
+void MainWindow::openNewGame()
+{
+    activated();
+    auto* dialog = new NewGameDialog(this, m_shown,
+        { m_game, m_sound, m_newGameMemory, m_beep,
+            [this](QWidget* errorWindow) { adoptWindow(GameWindow::setupError, errorWindow); },
+            m_backdrop });
+    adoptWindow(GameWindow::newGame, dialog);
+    dialog->open();
+}
+
+void MainWindow::openRecords(RecordsPage page)
+{
+    activated();
+    auto* records = new RecordsWindow(this, m_shown, m_game.saveFolder(), page);
+    adoptWindow(GameWindow::records, records);
+    records->show();
+    records->activateWindow();
+}
+
+void MainWindow::openBrowser(int view)
+{
+    // The menu closes what is open over the board; the browser is not among those windows.
+    activated();
+    m_browser.open(view, m_shown);
+    if (QWidget* frame = m_browser.frame())
+        adoptWindow(GameWindow::browser, frame);
+}
+
+void MainWindow::reportNotSaved(const std::filesystem::path& file)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, "Zorbel",
+        QString::fromStdString(
+            m_game.saveFolder().shown(file) + " could not be saved, so it was left as it was."),
+        QMessageBox::Ok, this);
+    box->setObjectName("NotSaved");
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
+}
+
+void MainWindow::choosePointer(int pointer)
+{
+    if (!m_game.appearance().choosePointer(pointer))
+        reportNotSaved(m_game.saveFolder().mouseFile());
+    showPointer();
+}
+
+void MainWindow::showAtSize(int percent)
+{
+    // Whatever stands over the board was placed at the old size: it closes, as any use of the
+    // menu closes it.
+    if (isVisible())
+        activated();
+    const QPoint centre = frameGeometry().center();
+    m_shown = ShownSize(percent);
+    m_board->showAtSize(m_shown);
+    m_kickPath->setGeometry(m_board->rect());
+    m_possession->setGeometry(m_board->rect());
+    layout()->invalidate();
+    layout()->activate();
+    resize(sizeHint());
+    if (!isVisible())
+        return; // the program places it when it first shows it
+    // The window keeps its centre where it can, and all of it stays on its screen.
+    QRect frame = frameGeometry();
+    frame.moveCenter(centre);
+    if (const QScreen* screen = this->screen()) {
+        const QRect room = screen->availableGeometry();
+        frame.moveRight(std::min(frame.right(), room.right()));
+        frame.moveBottom(std::min(frame.bottom(), room.bottom()));
+        frame.moveLeft(std::max(frame.left(), room.left()));
+        frame.moveTop(std::max(frame.top(), room.top()));
+    }
+    move(frame.topLeft());
+}
+
+void MainWindow::pickScene(int scene)
+{
+    // The menu ticks an entry as it is chosen; the check mark stays on the applied scene.
+    showBackground();
+    m_game.appearance().pickScene(scene);
+    activated();
+    auto* settings = new ImageSettingsWindow(this, m_shown, m_game.appearance().pic1(),
+        [this](SceneForm form) { applyBackground(form); });
+    adoptWindow(GameWindow::imageSettings, settings);
+    settings->show();
+    settings->activateWindow();
+}
+
+void MainWindow::applyBackground(SceneForm form)
+{
+    m_game.appearance().apply(form);
+    showBackground();
+}
+
+void MainWindow::showPointer()
+{
+    const int pointer = m_game.appearance().pointer();
+    setCursor(pointer == 0 ? QCursor(Qt::ArrowCursor) : gamePointer(pointer, devicePixelRatioF()));
+}
+
+void MainWindow::showBackground()
+{
+    const Appearance& appearance = m_game.appearance();
+    m_board->showWatchFaces(appearance.watchFacesShown());
+    for (const auto& [scene, entry] : m_menu.row(MenuItem::background))
+        entry->setChecked(scene == appearance.checkedScene());
+    m_board->setBackground(appearance.pic(), appearance.form());
+    m_backdrop = sceneFile(appearance.backdropScene(), SceneForm::newGameBackdrop);
+}
+
+void MainWindow::exitGame()
+{
+    m_sound.stop();
+    close();
+    m_browser.close();
+    QApplication::quit();
+}
+
+} // namespace zorbel

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "game/Game.h"
+#include "game/NewGameMemory.h"
+#include "game/RecordsViews.h"
+#include "ui/board/BoardWidget.h"
+#include "ui/board/QtMatchView.h"
+#include "ui/main/BrowserLauncher.h"
+#include "ui/main/MainMenu.h"
+#include "ui/platform/ResourceFiles.h"
+#include "ui/platform/SoundPlayer.h"
+#include "ui/widgets/ShownSize.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <filesystem>
+#include <map>
+
+namespace zorbel {
+
+class AudioChannel;
+class KickPathOverlay;
+class PossessionFrame;
+class DateSource;
+class RandomSource;
+class Scheduler;
+
+// The windows the main window opens and keeps, in the order its activation closes them; their
+// object names stand beside them.
+enum class GameWindow {
+    newGame, // `Form5`
+    setupError, // `Form6`, over New Game
+    imageSettings, // `Form7`
+    about, // `form8`
+    help, // `Form9`
+    records, // `Form10`
+    start, // `FormStart`, on the screen while the main window loads
+    browser, // `MDIForm1`, which stays open when the main window becomes active
+};
+
+// `form1`, the main window: the board, the menu, and the rule that each time it becomes the
+// active window it closes every other game window that is open.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // The browser of the Help menu's link entries opens at the addresses of `browser`.
+    MainWindow(Scheduler& scheduler, RandomSource& random, AudioChannel& audio,
+        const std::filesystem::path& programFolder, const DateSource& date,
+        BrowserSetup browser = {});
+
+    Game& game() { return m_game; }
+    // Why this copy of the game must end at once: another copy holds the save folder.
+    const std::optional<std::string>& refusal() const { return m_refusal; }
+    BoardWidget& board() { return *m_board; }
+    QtMatchView& view() { return m_view; }
+    SoundPlayer& sound() { return m_sound; }
+    KickPathOverlay& kickPath() { return *m_kickPath; }
+    PossessionFrame& possession() { return *m_possession; }
+    BrowserLauncher& browser() { return m_browser; }
+    // The size of Options > Screen the game is shown at.
+    ShownSize shownSize() const { return m_shown; }
+
+    // Keeps a window, for the activation rule to close.
+    void adoptWindow(GameWindow kept, QWidget* window);
+    // The window if it is open, else null.
+    QWidget* window(GameWindow kept) const;
+
+    // What the main window does each time it becomes the active window.
+    void activated();
+    // Whether the board's first frame has reached the screen, and the start-up track and the
+    // window's icon have followed it.
+    bool firstFrameShown() const { return m_firstFrameShown; }
+
+    // The system beep, which tests count instead.
+    void setBeep(std::function<void()> beep) { m_beep = std::move(beep); }
+
+protected:
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void connectMenu();
+    void startUp();
+    void afterFirstFrame();
+    void openAbout();
+    void openHelp();
+    void openNewGame();
+    void openRecords(RecordsPage page);
+    void openBrowser(int view);
+    void choosePointer(int pointer);
+    // Tells the player that the file could not be replaced; the old one stands.
+    void reportNotSaved(const std::filesystem::path& file);
+    // Lays the game out at a size of Options > Screen, the window taking the board's new size.
+    void showAtSize(int percent);
+    void pickScene(int scene);
+    void applyBackground(SceneForm form);
+    void showPointer();
+    void showBackground();
+    void exitGame();
+
+    Scheduler& m_scheduler; // the windows' timers run on it as the match's do
+    SoundPlayer m_sound;
+    // Normal until the kept size is shown, as the window is built.
+    ShownSize m_shown = ShownSize::normal();
+    BoardWidget* m_board;
+    QtMatchView m_view;
+    Game m_game;
+    KickPathOverlay* m_kickPath;
+    PossessionFrame* m_possession;
+    MainMenu m_menu;
+    std::optional<std::string> m_refusal;
+    std::map<GameWindow, QPointer<QWidget>> m_windows;
+    NewGameMemory m_newGameMemory;
+    BrowserLauncher m_browser;
+    std::function<void()> m_beep;
+    bool m_firstFrameShown = false;
+    // the New Game dialog's picture for the scene in use
+    QString m_backdrop = sceneFile(0, SceneForm::newGameBackdrop);
+};
+
+} // namespace zorbel

@@ -1,0 +1,213 @@
+// Guards replays: a whole match recorded as it is played replays to exactly the same final state,
+// and a replay that is not whole, not this format or not its match is refused in one sentence.
+
+#include "core/DateSource.h"
+#include "core/SeededRandom.h"
+#include "core/TemporaryFolder.h"
+#include "core/VirtualScheduler.h"
+#include "game/Game.h"
+#include "game/MatchRecorder.h"
+#include "headless/ReplayCheck.h"
+#include "headless/ScriptRunner.h"
+#include "headless/StateLines.h"
+#include "save/ReplayFiles.h"
+#include "testing/RandomPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace zorbel {
+namespace {
+
+using StateLines = std::vector<std::pair<std::string, std::string>>;
+
+// Time enough after the end for every celebration, pause and sound of the match to be over.
+constexpr int settleMs = 60000;
+
+struct PlayedMatch {
+    std::string replay;
+    StateLines settled; // the state once the match has settled after its end
+};
+
+SavedSetup setupFor(int players, int minutes, bool timerOn)
+{
+    return { players == 1, players == 2, "Ann", players == 1 ? "Computer" : "Bob",
+        std::to_string(minutes) + (minutes == 1 ? " minute" : " minutes"), timerOn, !timerOn };
+}
+
+// A whole match played by random but legal players on a game of its own.
+PlayedMatch playRandomMatch(int players, int minutes, bool timerOn, std::uint64_t seed)
+{
+    TemporaryFolder program;
+    VirtualScheduler scheduler;
+    SeededRandom random(seed, SeededRandom::Reseeding::Never);
+    RecordingView view;
+    FixedDate today("13/12/2026");
+    Game game(scheduler, random, view, program.path(), today);
+    EXPECT_FALSE(game.startUp());
+    EXPECT_TRUE(
+        game.start(setupFor(players, minutes, timerOn), 6 + static_cast<int>(seed % 5)).started());
+    RandomPlayer player(game.match(), view, scheduler, seed);
+    constexpr int stepLimit = 400000;
+    for (int steps = 0; !game.lastReplay() && steps < stepLimit; ++steps)
+        player.step();
+    if (!game.lastReplay())
+        return {};
+    scheduler.advance(settleMs);
+    return { *game.lastReplay(), boardStateLines(game.match(), view, scheduler.now()) };
+}
+
+// The replay played by the runner on a folder of its own, then left to settle as the match was.
+StateLines replayAndSettle(const std::string& replay)
+{
+    TemporaryFolder program;
+    std::ostringstream out;
+    std::ostringstream err;
+    ScriptRunner runner({ program.path(), 1, "13/12/2026" }, out);
+    std::istringstream script(replay + "wait " + std::to_string(settleMs) + "\n");
+    EXPECT_EQ(runner.run(script, err), 0) << err.str();
+    return runner.stateLines();
+}
+
+StateLines withoutNow(StateLines lines)
+{
+    std::erase_if(lines, [](const auto& line) { return line.first == "now"; });
+    return lines;
+}
+
+int matchesToPlay()
+{
+    // A longer run by hand: ZORBEL_REPLAY_MATCHES=2000.
+    if (const char* count = std::getenv("ZORBEL_REPLAY_MATCHES"))
+        return std::max(1, std::atoi(count));
+    return 16;
+}
+
+TEST(Replay, EveryRandomWholeMatchReplaysToTheSameFinalState)
+{
+    const int matches = matchesToPlay();
+    const auto began = std::chrono::steady_clock::now();
+    std::size_t largest = 0;
+    for (int game = 0; game < matches; ++game) {
+        const int players = 1 + game % 2;
+        const bool timerOn = (game / 2) % 2 == 0;
+        const int minutes = 1 + (game / 4) % 4;
+        const auto seed = static_cast<std::uint64_t>(game + 1);
+        SCOPED_TRACE(::testing::Message()
+            << players << " players, " << minutes << " minutes, timer " << (timerOn ? "on" : "off")
+            << ", seed " << seed);
+        const PlayedMatch played = playRandomMatch(players, minutes, timerOn, seed);
+        ASSERT_FALSE(played.replay.empty()) << "the match never ended";
+        ASSERT_EQ(withoutNow(replayAndSettle(played.replay)), withoutNow(played.settled));
+        largest = std::max(largest, played.replay.size());
+    }
+    const auto took = std::chrono::duration<double>(std::chrono::steady_clock::now() - began);
+    std::cout << matches << " matches recorded and replayed in " << took.count()
+              << " s; the largest replay " << largest << " bytes\n";
+}
+
+// A 4 x 4-minute match between two players, recorded and checked from its file.
+TEST(Replay, AFourQuarterFourMinuteMatchChecksFromItsFile)
+{
+    const PlayedMatch played = playRandomMatch(2, 4, true, 7);
+    ASSERT_FALSE(played.replay.empty());
+    TemporaryFolder folder;
+    const auto file = folder.path() / "match.zs";
+    std::ofstream(file, std::ios::binary) << played.replay;
+
+    const auto began = std::chrono::steady_clock::now();
+    const ReplayCheck check = checkReplay(file, realFileSystem());
+    const auto took
+        = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began);
+    ASSERT_FALSE(check.refusal) << *check.refusal;
+    std::cout << "a 4 x 4-minute replay of random clicks: " << played.replay.size()
+              << " bytes, checked in " << took.count() << " ms\n";
+    // The final scores it prints are the match's own.
+    for (const std::string name : { "t1", "t2", "statot1", "statot2", "FormEnd.open" }) {
+        const auto found
+            = std::ranges::find(check.finalState, name, &StateLines::value_type::first);
+        const auto original
+            = std::ranges::find(played.settled, name, &StateLines::value_type::first);
+        ASSERT_NE(found, check.finalState.end());
+        EXPECT_EQ(found->second, original->second) << name;
+    }
+}
+
+TEST(Replay, AReplayThatIsNotWholeOrNotItsMatchIsRefusedInOneSentence)
+{
+    const PlayedMatch played = playRandomMatch(1, 1, true, 11);
+    ASSERT_FALSE(played.replay.empty());
+    const std::string& good = played.replay;
+    auto replaced = [&good](const std::string& from, const std::string& to) {
+        std::string text = good;
+        const auto at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return text.replace(at, from.size(), to);
+    };
+    // The final score of player 1, edited upwards by one point.
+    const auto scoreAt = good.find("expect t1 ") + 10;
+    const auto scoreEnd = good.find('\r', scoreAt);
+    const std::string editedScore = good.substr(0, scoreAt)
+        + std::to_string(std::stoi(good.substr(scoreAt, scoreEnd - scoreAt)) + 1)
+        + good.substr(scoreEnd);
+
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string refusalStart;
+    };
+    const Case cases[] = {
+        { "garbled: a click on no control", replaced(" roll ", " nowhere "),
+            "The replay match.zs does not reproduce its match (line " },
+        { "garbled: noise in place of a draw", replaced("rng ", "rng x"),
+            "The replay match.zs does not reproduce its match (line " },
+        { "a final score that the match does not reach", editedScore,
+            "The replay match.zs does not reproduce its match (line " },
+        { "a draw the match never made", replaced("\r\nclicks ", " 1\r\nclicks "),
+            "The replay match.zs does not reproduce its match: it holds draws the match never "
+            "made." },
+        { "cut short in the middle", good.substr(0, good.size() / 2),
+            "The replay match.zs is cut short." },
+        { "cut short in its last line", good.substr(0, good.size() - 5),
+            "The replay match.zs is cut short." },
+        { "oversized", good + std::string(largestReplayFile, '#'),
+            "The file match.zs is larger than any replay the game keeps." },
+        { "another format", replaced(std::string(replayFormatLine), "# Zorbel replay 2"),
+            "The replay match.zs is in format 2, which this version of Zorbel does not play." },
+        { "not a replay at all", "new 2 Ann Bob 1 on\r\n",
+            "The file match.zs is not a Zorbel replay." },
+        { "empty", "", "The file match.zs is not a Zorbel replay." },
+    };
+    // The sentences name the file as it was given: a plain name, in the folder the test works in.
+    TemporaryFolder folder;
+    struct WorkingFolder {
+        std::filesystem::path previous = std::filesystem::current_path();
+        ~WorkingFolder() { std::filesystem::current_path(previous); }
+    } restored;
+    std::filesystem::current_path(folder.path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream("match.zs", std::ios::binary | std::ios::trunc) << c.bytes;
+        const ReplayCheck check = checkReplay("match.zs", realFileSystem());
+        ASSERT_TRUE(check.refusal);
+        EXPECT_TRUE(check.refusal->starts_with(c.refusalStart)) << *check.refusal;
+        EXPECT_EQ(check.refusal->find('\n'), std::string::npos) << *check.refusal;
+        EXPECT_TRUE(check.refusal->ends_with(".")) << *check.refusal;
+        EXPECT_TRUE(check.finalState.empty());
+    }
+    // Only a regular file is read: a folder under the name is never taken for one.
+    std::filesystem::create_directory("folder.zs");
+    EXPECT_EQ(
+        checkReplay("folder.zs", realFileSystem()).refusal, "The replay folder.zs cannot be read.");
+    EXPECT_EQ(
+        checkReplay("missing.zs", realFileSystem()).refusal, "There is no replay missing.zs.");
+}
+
+} // namespace
+} // namespace zorbel
