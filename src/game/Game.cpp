@@ -83,9 +83,12 @@ StartOutcome Game::start(const SavedSetup& choices, int secondsPerTurn)
     m_started = { choices.name1, choices.name2, timerOn };
     m_saveProblem.reset();
     const int players = choices.play1 ? 1 : 2;
+    // Two humans play no computer: their match is the same whatever Options > Computer says.
+    const ComputerStrength computer = players == 1 ? m_computerStrength : defaultComputerStrength;
     const int minutes = *quarterMinutes(choices.minutes);
     // A match left unfinished for this one is not kept.
-    m_recorder.begin({ players, choices.name1, choices.name2, minutes, timerOn, secondsPerTurn },
+    m_recorder.begin(
+        { players, choices.name1, choices.name2, minutes, timerOn, secondsPerTurn, computer },
         m_scheduler.now());
     resetForNewMatch(m_match.context(),
         { .players = players,
@@ -94,7 +97,7 @@ StartOutcome Game::start(const SavedSetup& choices, int secondsPerTurn)
             .minutes = minutes,
             .timerOn = timerOn,
             .secondsPerTurn = secondsPerTurn,
-            .computer = m_computerStrength });
+            .computer = computer });
     return outcome;
 }
 

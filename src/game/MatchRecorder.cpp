@@ -41,6 +41,8 @@ void MatchRecorder::begin(const Setup& setup, Millis now)
             + quoted(setup.name2) + " " + std::to_string(setup.minutes) + " "
             + (setup.timerOn ? "on" : "off"));
     addLine(m_setupLines, "set clock " + std::to_string(setup.timerOn ? setup.secondsPerTurn : 0));
+    if (setup.players == 1)
+        addLine(m_setupLines, "set computer " + std::to_string(static_cast<int>(setup.computer)));
 }
 
 void MatchRecorder::drew(int value)

@@ -2,6 +2,7 @@
 
 #include "core/Scheduler.h"
 #include "match/Control.h"
+#include "save/ComputerStrength.h"
 
 #include <string>
 #include <string_view>
@@ -31,6 +32,8 @@ public:
         int minutes = 1;
         bool timerOn = false;
         int secondsPerTurn = 0; // the difficulty, which a replay must not take from the profiles
+        // How the computer plays against one human, which a replay must not take from the folder.
+        ComputerStrength computer = defaultComputerStrength;
     };
 
     // Starts a new record, dropping any record under way: a match abandoned is not kept.

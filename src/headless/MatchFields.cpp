@@ -25,6 +25,11 @@ constexpr auto codesOf(ReverseKick)
     using enum ReverseKick;
     return std::array { settled, withoutTurnPoint, pending };
 }
+constexpr auto codesOf(ComputerStrength)
+{
+    using enum ComputerStrength;
+    return std::array { easy, classic, strong };
+}
 constexpr auto codesOf(ComputerStep)
 {
     using enum ComputerStep;
@@ -106,6 +111,8 @@ constexpr std::array fields = {
     field<&S::finalPoints1>("tl3"),
     field<&S::finalPoints2>("tl4"),
     field<&S::humanPlayers>("play3"),
+    // How the computer plays player 2: 0 Easy, 1 Classic, 2 Strong.
+    field<&S::computerStrength>("computer", "a computer strength 0 to 2"),
 };
 
 constexpr std::array<MatchTimer, 5> timers = { {

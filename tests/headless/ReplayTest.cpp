@@ -41,8 +41,10 @@ SavedSetup setupFor(int players, int minutes, bool timerOn)
         std::to_string(minutes) + (minutes == 1 ? " minute" : " minutes"), timerOn, !timerOn };
 }
 
-// A whole match played by random but legal players on a game of its own.
-PlayedMatch playRandomMatch(int players, int minutes, bool timerOn, std::uint64_t seed)
+// A whole match played by random but legal players on a game of its own, the computer at the
+// strength given.
+PlayedMatch playRandomMatch(int players, int minutes, bool timerOn, std::uint64_t seed,
+    ComputerStrength computer = defaultComputerStrength)
 {
     TemporaryFolder program;
     VirtualScheduler scheduler;
@@ -51,6 +53,7 @@ PlayedMatch playRandomMatch(int players, int minutes, bool timerOn, std::uint64_
     FixedDate today("13/12/2026");
     Game game(scheduler, random, view, program.path(), today);
     EXPECT_FALSE(game.startUp());
+    EXPECT_TRUE(game.chooseComputerStrength(computer));
     EXPECT_TRUE(
         game.start(setupFor(players, minutes, timerOn), 6 + static_cast<int>(seed % 5)).started());
     RandomPlayer player(game.match(), view, scheduler, seed);
@@ -99,10 +102,14 @@ TEST(Replay, EveryRandomWholeMatchReplaysToTheSameFinalState)
         const bool timerOn = (game / 2) % 2 == 0;
         const int minutes = 1 + (game / 4) % 4;
         const auto seed = static_cast<std::uint64_t>(game + 1);
+        // Against one player the computer takes each strength in turn.
+        const ComputerStrength computer = players == 1
+            ? computerStrengths[(game / 2) % computerStrengths.size()]
+            : defaultComputerStrength;
         SCOPED_TRACE(::testing::Message()
             << players << " players, " << minutes << " minutes, timer " << (timerOn ? "on" : "off")
-            << ", seed " << seed);
-        const PlayedMatch played = playRandomMatch(players, minutes, timerOn, seed);
+            << ", the computer " << strengthName(computer) << ", seed " << seed);
+        const PlayedMatch played = playRandomMatch(players, minutes, timerOn, seed, computer);
         ASSERT_FALSE(played.replay.empty()) << "the match never ended";
         ASSERT_EQ(withoutNow(replayAndSettle(played.replay)), withoutNow(played.settled));
         largest = std::max(largest, played.replay.size());

@@ -192,6 +192,8 @@ TEST(ScriptRunner, AnswersABadLineWithItsNumberAndStatusOne)
             "line 1: dir2 takes a direction code 0 to 4\n" },
         { "no such landing code", "set d 150\n",
             "line 1: d takes a landing code 0, 1, 100, 200 or 300\n" },
+        { "no such strength", "set computer 3\n",
+            "line 1: computer takes a computer strength 0 to 2\n" },
         { "failed expectation", "expect quarter 2\n", "line 1: expected quarter=2, found 1\n" },
         { "unknown name to expect", "expect colour 2\n", "line 1: unknown name 'colour'\n" },
         { "open quote", "new 2 \"Ann 3 on\n", "line 1: a double quote is not closed\n" },
