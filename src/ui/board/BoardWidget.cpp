@@ -181,8 +181,21 @@ void BoardWidget::lookAtSize(Control control)
 
 void BoardWidget::showName(Control nameLabel, const QString& name)
 {
-    m_names[nameLabel == Control::p1 ? 0 : 1] = name;
+    const std::size_t player = nameLabel == Control::p1 ? 0 : 1;
+    m_names[player] = name;
     showFitted(*control(nameLabel), name, lookOf(nameLabel, m_shown).font, m_shown);
+    // The tool tip holds the whole name as well as the note.
+    if (!m_nameNotes[player].isEmpty())
+        control(nameLabel)->setToolTip(name + " (" + m_nameNotes[player] + ")");
+}
+
+void BoardWidget::setNameNote(Control nameLabel, const QString& note)
+{
+    const std::size_t player = nameLabel == Control::p1 ? 0 : 1;
+    if (m_nameNotes[player] == note)
+        return;
+    m_nameNotes[player] = note;
+    showName(nameLabel, m_names[player].value_or(QString()));
 }
 
 void BoardWidget::showText(Control label, const QString& text)

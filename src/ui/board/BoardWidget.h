@@ -30,6 +30,9 @@ public:
     }
     // Shows a player's name in `p1` or `p2`, fitted inside the label's box however long it is.
     void showName(Control nameLabel, const QString& name);
+    // A word on the player that the name's tool tip adds in brackets, such as the computer's
+    // strength; an empty note adds nothing.
+    void setNameNote(Control nameLabel, const QString& note);
     // Shows a label's text: the label grows to hold it, the dice and stopwatches about their
     // centres, every other label to the right.
     void showText(Control label, const QString& text);
@@ -64,6 +67,7 @@ private:
     std::array<bool, controlCount> m_widened {};
     // The players' names as given, before any fitting; nothing before the first.
     std::array<std::optional<QString>, 2> m_names;
+    std::array<QString, 2> m_nameNotes;
     std::array<QLabel*, 2> m_watchFaces {};
     int m_scene = 0;
     SceneForm m_form = SceneForm::solid;

@@ -28,6 +28,7 @@ enum class MenuItem {
     saveSettings,
     sound,
     kickPath,
+    computerStrength, // the number: the strength's code, 0 Easy, 1 Classic, 2 Strong
     helpContents,
     link, // the number: the link number in the browser's table of addresses
     helpAbout,

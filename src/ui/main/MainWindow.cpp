@@ -3,6 +3,7 @@
 #include "ui/board/KeyboardPlay.h"
 #include "ui/board/KickPathOverlay.h"
 #include "ui/board/PossessionFrame.h"
+#include "ui/main/ComputerStrengths.h"
 #include "ui/main/MainMenu.h"
 #include "ui/main/OptionSwitches.h"
 #include "ui/main/ScreenSizes.h"
@@ -56,6 +57,8 @@ MainWindow::MainWindow(Scheduler& scheduler, RandomSource& random, AudioChannel&
     m_view.onBoardChange([this] {
         m_kickPath->update();
         m_possession->update();
+        if (m_computer)
+            m_computer->showOnBoard();
     });
     new KeyboardPlay(*m_board, *this);
     // The kept switches hold before the start-up track would play.
@@ -65,6 +68,9 @@ MainWindow::MainWindow(Scheduler& scheduler, RandomSource& random, AudioChannel&
         *this, m_menu, m_game.saveFolder(), [this](int percent) { showAtSize(percent); },
         [this](const std::filesystem::path& file) { reportNotSaved(file); });
     startUp();
+    // The strength kept is read as the game starts up.
+    m_computer = new ComputerStrengths(*this, m_menu, m_game, *m_board,
+        [this](const std::filesystem::path& file) { reportNotSaved(file); });
 }
 
 void MainWindow::startUp()

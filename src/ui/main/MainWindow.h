@@ -19,6 +19,7 @@
 namespace zorbel {
 
 class AudioChannel;
+class ComputerStrengths;
 class KickPathOverlay;
 class PossessionFrame;
 class DateSource;
@@ -108,6 +109,7 @@ private:
     Game m_game;
     KickPathOverlay* m_kickPath;
     PossessionFrame* m_possession;
+    ComputerStrengths* m_computer = nullptr; // made once the game has started up
     MainMenu m_menu;
     std::optional<std::string> m_refusal;
     std::map<GameWindow, QPointer<QWidget>> m_windows;
