@@ -1,9 +1,11 @@
 // Guards play by keyboard on the real window, in virtual time: a whole match played by key presses
 // alone, each key doing nothing while its control is disabled or hidden, the notices that close on
-// a click closing on Enter, Space or Escape, and the tool tips that name the keys.
+// a click closing on Enter, Space or Escape (the end notice not on a key meant for the board), and
+// the tool tips that name the keys.
 
 #include "MainWindowHarness.h"
 
+#include <QPointer>
 #include <QTest>
 #include <tuple>
 
@@ -19,6 +21,7 @@ private slots:
     void aKeyDoesNothingWhileItsControlCannotBeUsed();
     void theArrowKeysAimTheFirstPadThenTheSecond();
     void noticesThatCloseOnAClickCloseOnTheirKeys();
+    void theEndNoticeIgnoresAKeyMeantForTheBoard();
     void toolTipsNameTheKeys();
 
 private:
@@ -181,6 +184,27 @@ void KeyboardPlayTest::noticesThatCloseOnAClickCloseOnTheirKeys()
         QTest::keyClick(m_window->view().openNotice(Notice::Form3), key);
         QVERIFY(m_window->view().openNotice(Notice::Form3));
         m_window->view().closeNotice(Notice::Form3);
+    }
+}
+
+void KeyboardPlayTest::theEndNoticeIgnoresAKeyMeantForTheBoard()
+{
+    for (Qt::Key key : { Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape }) {
+        m_window->view().showNotice(Notice::FormEnd);
+        const QPointer<NoticeWindow> notice = m_window->view().openNotice(Notice::FormEnd);
+        QVERIFY(notice);
+        // Pressed as it opens, and again just before its first second is out: meant for the board.
+        QTest::keyClick(notice.data(), key);
+        m_harness->scheduler.advance(999);
+        QTest::keyClick(notice.data(), key);
+        QVERIFY(notice && notice->isVisible());
+        // A key held down since then keeps repeating past the second; it still was not meant.
+        m_harness->scheduler.advance(500);
+        QTest::simulateEvent(notice.data(), true, key, Qt::NoModifier, QString(), true);
+        QVERIFY(notice && notice->isVisible());
+        // A fresh press once the second is out closes it.
+        QTest::keyClick(notice.data(), key);
+        QTRY_VERIFY(!notice);
     }
 }
 

@@ -39,7 +39,7 @@ MainWindow::MainWindow(Scheduler& scheduler, RandomSource& random, AudioChannel&
     , m_scheduler(scheduler)
     , m_sound(audio)
     , m_board(new BoardWidget(m_shown, this))
-    , m_view(*m_board, m_sound, *this)
+    , m_view(*m_board, m_sound, *this, scheduler)
     , m_game(scheduler, random, m_view, programFolder, date)
     , m_kickPath(new KickPathOverlay(*m_board, m_game.match()))
     , m_possession(new PossessionFrame(*m_board, m_game.match()))
