@@ -82,6 +82,11 @@ void MainWindow::startUp()
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_awaitingActivation && event->type() == QEvent::ActivationChange
+        && m_awaitingActivation->isActiveWindow()) {
+        m_awaitingActivation->removeEventFilter(this);
+        m_awaitingActivation = nullptr;
+    }
     if (watched == m_board && event->type() == QEvent::Paint) {
         m_board->removeEventFilter(this);
         // Queued, it runs once the frame being painted is on the screen.
@@ -140,8 +145,40 @@ QWidget* MainWindow::window(GameWindow kept) const
 void MainWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        activated();
+        becameActive();
     QMainWindow::changeEvent(event);
+}
+
+void MainWindow::becameActive()
+{
+    QWidget* awaiting = m_awaitingActivation;
+    m_awaitingActivation = nullptr;
+    if (awaiting && awaiting->isVisible()) {
+        // The closed window's hand-back: the new window takes its turn as the system asked.
+        awaiting->removeEventFilter(this);
+        awaiting->activateWindow();
+        return;
+    }
+    activated();
+}
+
+void MainWindow::showOpened(GameWindow kept, QWidget* window)
+{
+    adoptWindow(kept, window);
+    // The menu belongs to this window; while another game window is active a shortcut reached it
+    // from there.
+    if (!isActiveWindow())
+        awaitActivation(window);
+    window->show();
+    window->activateWindow();
+}
+
+void MainWindow::awaitActivation(QWidget* window)
+{
+    if (m_awaitingActivation)
+        m_awaitingActivation->removeEventFilter(this);
+    m_awaitingActivation = window;
+    window->installEventFilter(this);
 }
 
 void MainWindow::activated()
@@ -162,18 +199,14 @@ void MainWindow::openAbout()
     // when a shortcut reaches it from another window.
     activated();
     auto* about = new AboutWindow(this, m_shown, m_game.saveFolder().root());
-    adoptWindow(GameWindow::about, about);
-    about->show();
-    about->activateWindow();
+    showOpened(GameWindow::about, about);
 }
 
 void MainWindow::openHelp()
 {
     activated();
     auto* help = new HelpWindow(this, m_shown, m_scheduler);
-    adoptWindow(GameWindow::help, help);
-    help->show();
-    help->activateWindow();
+    showOpened(GameWindow::help, help);
 }
 
 void MainWindow::openNewGame()
@@ -184,6 +217,8 @@ void MainWindow::openNewGame()
             [this](QWidget* errorWindow) { adoptWindow(GameWindow::setupError, errorWindow); },
             m_backdrop });
     adoptWindow(GameWindow::newGame, dialog);
+    if (!isActiveWindow())
+        awaitActivation(dialog);
     dialog->open();
 }
 
@@ -191,9 +226,7 @@ void MainWindow::openRecords(RecordsPage page)
 {
     activated();
     auto* records = new RecordsWindow(this, m_shown, m_game.saveFolder(), page);
-    adoptWindow(GameWindow::records, records);
-    records->show();
-    records->activateWindow();
+    showOpened(GameWindow::records, records);
 }
 
 void MainWindow::openBrowser(int view)
@@ -260,9 +293,7 @@ void MainWindow::pickScene(int scene)
     activated();
     auto* settings = new ImageSettingsWindow(this, m_shown, m_game.appearance().pic1(),
         [this](SceneForm form) { applyBackground(form); });
-    adoptWindow(GameWindow::imageSettings, settings);
-    settings->show();
-    settings->activateWindow();
+    showOpened(GameWindow::imageSettings, settings);
 }
 
 void MainWindow::applyBackground(SceneForm form)
