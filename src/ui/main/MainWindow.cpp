@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QShortcut>
 
 namespace zorbel {
 
@@ -51,6 +52,9 @@ MainWindow::MainWindow(Scheduler& scheduler, RandomSource& random, AudioChannel&
     setWindowTitle(" Zorbel 3.0");
     setCentralWidget(m_board);
     connectMenu();
+    // F10 opens the menu bar at File, as Alt with a menu's letter opens that menu.
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
+        [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
     connect(m_board, &BoardWidget::clicked, this,
         [this](Control control) { m_game.match().click(control); });
     m_view.onBoardChange([this] {

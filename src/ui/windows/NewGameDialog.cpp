@@ -3,10 +3,12 @@
 #include "game/Game.h"
 #include "ui/platform/ResourceFiles.h"
 #include "ui/platform/SoundPlayer.h"
+#include "ui/widgets/FocusFrame.h"
 #include "ui/widgets/GameFonts.h"
 #include "ui/widgets/ShownPicture.h"
 #include "ui/widgets/ShownSizeStyle.h"
 #include "ui/widgets/ToolWindowFrame.h"
+#include "ui/widgets/WindowKeys.h"
 #include "ui/windows/SetupErrorWindow.h"
 
 #include <QCheckBox>
@@ -149,6 +151,10 @@ void NewGameDialog::build()
     followShownSize(*exitButton, m_shown);
     connect(startButton, &QPushButton::clicked, this, &NewGameDialog::start);
     connect(exitButton, &QPushButton::clicked, this, &NewGameDialog::closeAll);
+    // Start is the default button, as in the form's own design.
+    new WindowKeys(
+        *this, [exitButton] { exitButton->click(); }, [startButton] { startButton->click(); });
+    new FocusFrame(*this, m_shown);
 }
 
 void NewGameDialog::connectToForm()
