@@ -152,6 +152,11 @@ int main(int argc, char** argv)
         return 1;
     QWidget* dialog = window.window(zorbel::GameWindow::newGame);
     snapScreen("new-game");
+    // The frame Tab leaves around the control with the focus: a check box, then a button.
+    dialog->findChild<QWidget*>("play2")->setFocus();
+    snapScreen("new-game-focus-box");
+    dialog->findChild<QWidget*>("start")->setFocus();
+    snapScreen("new-game-focus-button");
     // A name with spaces around it is refused with a sentence of our own under the rules.
     QTest::mouseClick(dialog->findChild<QWidget*>("play2"), Qt::LeftButton);
     dialog->findChild<QComboBox*>("name1")->setEditText(" Bob ");
@@ -241,6 +246,8 @@ int main(int argc, char** argv)
         openFromMenu(entry, zorbel::GameWindow::records);
         snapScreen("records");
     }
+    window.window(zorbel::GameWindow::records)->findChild<QWidget*>("stat")->setFocus();
+    snapScreen("records-focus");
     auto* playlist = window.window(zorbel::GameWindow::records)->findChild<QComboBox*>("playlist");
     const int chosen = playlist->findText(QString::fromStdString(longest));
     playlist->setCurrentIndex(chosen);
