@@ -118,8 +118,12 @@ std::optional<std::string> endOfGame(MatchContext& match, const SaveFolder& save
     const std::optional<std::string> saveProblem = files.save();
 
     match.disable(Control::bounce);
-    // The notice names the players as the board shows them.
-    showEndNotice(match, started, saveProblem.value_or(files.notes()));
+    // The notice names the players as the board shows them. Under the winner it tells what went
+    // wrong with the files, or else why an untimed match left no rank or record behind.
+    std::string note = saveProblem.value_or(files.notes());
+    if (note.empty() && !players.timerOn)
+        note = "Untimed matches are practice: they earn no rank or record.";
+    showEndNotice(match, started, note);
     return saveProblem;
 }
 

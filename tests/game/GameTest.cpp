@@ -183,6 +183,7 @@ TEST_F(GameTest, TwoNewPlayersFirstTimedMatch)
 
     EXPECT_TRUE(view.isOpen(Notice::FormEnd));
     EXPECT_EQ(view.noticeText(Notice::FormEnd, "Label2"), "Ann");
+    EXPECT_EQ(view.noticeText(Notice::FormEnd, "Label3"), ""); // a timed match counts
     EXPECT_EQ(view.lastSound(), Sound::applause);
     EXPECT_FALSE(view.control(Control::bounce).enabled);
 }
@@ -230,6 +231,9 @@ TEST_F(GameTest, WithTheTimerOffOnlyTheHighScoresChange)
     EXPECT_EQ(file("Game/Records"), "0\r\n");
     EXPECT_TRUE(save().readHighScores());
     EXPECT_EQ(view.noticeText(Notice::FormEnd, "Label2"), "Great Game");
+    // A newcomer's first match, as often as not untimed, says why it left no record.
+    EXPECT_EQ(view.noticeText(Notice::FormEnd, "Label3"),
+        "Untimed matches are practice: they earn no rank or record.");
 }
 
 TEST_F(GameTest, AGarbledProfileCountsAsNewAndAGarbledTableAsEmpty)

@@ -1,7 +1,7 @@
 // Guards play by keyboard on the real window, in virtual time: a whole match played by key presses
 // alone, each key doing nothing while its control is disabled or hidden, the notices that close on
 // a click closing on Enter, Space or Escape (the end notice not on a key meant for the board), and
-// the tool tips that name the keys.
+// the tool tips that name the keys, and the bounce square's word on how to begin.
 
 #include "MainWindowHarness.h"
 
@@ -23,6 +23,7 @@ private slots:
     void noticesThatCloseOnAClickCloseOnTheirKeys();
     void theEndNoticeIgnoresAKeyMeantForTheBoard();
     void toolTipsNameTheKeys();
+    void theBounceSquareTellsHowToBeginUntilAMatchStarts();
 
 private:
     BoardControl* control(Control c) { return m_window->board().control(c); }
@@ -222,6 +223,19 @@ void KeyboardPlayTest::toolTipsNameTheKeys()
     };
     for (const auto& [c, key] : expected)
         QVERIFY2(control(c)->toolTip().contains(key), qPrintable(control(c)->toolTip()));
+}
+
+void KeyboardPlayTest::theBounceSquareTellsHowToBeginUntilAMatchStarts()
+{
+    const QString howToBegin = "File > New (Ctrl+N) starts a match";
+    QVERIFY(!control(Control::bounce)->isClickable());
+    QVERIFY2(control(Control::bounce)->toolTip().contains(howToBegin),
+        qPrintable(control(Control::bounce)->toolTip()));
+    startTwoPlayerMatch();
+    QCOMPARE(control(Control::bounce)->toolTip(), QString("Centre bounce (B)"));
+    // Between quarters and after the match the square waits again, but the player knows by then.
+    m_window->view().setEnabled(Control::bounce, false);
+    QCOMPARE(control(Control::bounce)->toolTip(), QString("Centre bounce (B)"));
 }
 
 QTEST_MAIN(KeyboardPlayTest)

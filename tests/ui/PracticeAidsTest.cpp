@@ -1,6 +1,6 @@
 // Guards the Options menu's kept switches on the real window: Sound silences every sound and
 // survives a restart, a damaged file means sound on, and the kick-path aid marks the kick as it
-// stands only on a human's rolled turn without the turn timer.
+// stands only on a human's rolled turn without the turn timer, and its entry says so.
 
 #include "MainWindowHarness.h"
 #include "SaveFiles.h"
@@ -8,6 +8,7 @@
 #include "ui/board/KickPathOverlay.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QTest>
 #include <fstream>
 
@@ -56,6 +57,7 @@ private slots:
     void aDamagedSoundFileMeansSoundOn();
     void theAidFollowsThePadsAndTheSwap();
     void theAidIsNeverShownWithTheTimerOn();
+    void theAidsEntrySaysWhyTheTimerHidesIt();
     void theAidIsNeverShownOnTheComputersTurn();
 
 private:
@@ -219,6 +221,15 @@ void PracticeAidsTest::theAidIsNeverShownOnTheComputersTurn()
         QVERIFY(marks().empty());
     }
     QVERIFY(computerCouldKick);
+}
+
+void PracticeAidsTest::theAidsEntrySaysWhyTheTimerHidesIt()
+{
+    auto* entry = m_window->findChild<QAction*>("mnuOptionsKickPath");
+    QVERIFY2(entry->toolTip().contains("with the timer on it stays hidden"),
+        qPrintable(entry->toolTip()));
+    // A menu keeps its entries' tool tips to itself unless told to show them.
+    QVERIFY(qobject_cast<QMenu*>(entry->parent())->toolTipsVisible());
 }
 
 QTEST_MAIN(PracticeAidsTest)

@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QShortcut>
+#include <utility>
 
 namespace zorbel {
 
@@ -60,6 +61,7 @@ MainWindow::MainWindow(Scheduler& scheduler, RandomSource& random, AudioChannel&
     m_view.onBoardChange([this] {
         m_kickPath->update();
         m_possession->update();
+        showHowToBegin();
     });
     new KeyboardPlay(*m_board, *this);
     // The kept switches hold before the start-up track would play.
@@ -78,6 +80,7 @@ void MainWindow::startUp()
         return;
     showPointer();
     showBackground();
+    showHowToBegin();
     // The start-up track and the window's icon wait for the board's first frame on the screen:
     // loading the sound module, opening the audio device and decoding the icon would otherwise
     // hold up the window the player waits to see.
@@ -97,6 +100,20 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         QMetaObject::invokeMethod(this, &MainWindow::afterFirstFrame, Qt::QueuedConnection);
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::showHowToBegin()
+{
+    // Until a match starts, the bounce square waits disabled and nothing else says what to do.
+    BoardControl* bounce = m_board->control(Control::bounce);
+    const bool waiting = !m_matchStarted && !bounce->isClickable();
+    if (waiting && m_bounceTip.isEmpty()) {
+        m_bounceTip = bounce->toolTip();
+        bounce->setToolTip(m_bounceTip + ": File > New (Ctrl+N) starts a match");
+    } else if (!waiting && !m_bounceTip.isEmpty()) {
+        m_matchStarted = true;
+        bounce->setToolTip(std::exchange(m_bounceTip, QString()));
+    }
 }
 
 void MainWindow::afterFirstFrame()

@@ -91,6 +91,8 @@ private:
     void awaitActivation(QWidget* window);
     void startUp();
     void afterFirstFrame();
+    // The bounce square's tool tip tells how to start a match until one has started.
+    void showHowToBegin();
     void openAbout();
     void openHelp();
     void openNewGame();
@@ -124,6 +126,9 @@ private:
     BrowserLauncher m_browser;
     std::function<void()> m_beep;
     bool m_firstFrameShown = false;
+    bool m_matchStarted = false;
+    QString m_bounceTip; // the bounce square's own tool tip, while it tells how to begin
+
     // the New Game dialog's picture for the scene in use
     QString m_backdrop = sceneFile(0, SceneForm::newGameBackdrop);
 };
