@@ -237,7 +237,9 @@ int main(int argc, char** argv)
     const zorbel::SaveFolder& save = window.game().saveFolder();
     zorbel::ScoreTable full;
     for (std::size_t i = 0; i < full.size(); ++i)
-        full[i] = { "31/12/2026", i % 2 ? longest : "Ann", 188 - 7 * static_cast<int>(i) };
+        // Every other row in the C.UTF-8 locale's short form, the widest the game writes.
+        full[i] = { i % 2 ? "14 Dec 2026" : "31/12/2026", i % 2 ? longest : "Ann",
+            188 - 7 * static_cast<int>(i) };
     writeHighScores(save, full);
     writeRecords(save, full);
     writeProfile(save, longest,
