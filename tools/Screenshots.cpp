@@ -10,7 +10,9 @@
 #include "core/DateSource.h"
 #include "core/SeededRandom.h"
 #include "core/VirtualScheduler.h"
+#include "match/KickPath.h"
 #include "save/PlayerName.h"
+#include "ui/board/KickPathOverlay.h"
 #include "ui/main/MainWindow.h"
 
 #include <QAction>
@@ -222,6 +224,30 @@ int main(int argc, char** argv)
         click(zorbel::Control::kick);
         scheduler.advance(5000);
     }
+    // A kick the flight's rules bring back to the ball's own square: the ring stands around the
+    // ball, which covers the square.
+    scheduler.advance(3000);
+    window.game().match().context().enable(zorbel::Control::roll);
+    click(zorbel::Control::roll);
+    click(zorbel::Control::up1);
+    click(zorbel::Control::lefty2);
+    zorbel::MatchState& state = window.game().match().context().state;
+    const zorbel::Direction directions[] = { zorbel::Direction::up, zorbel::Direction::down,
+        zorbel::Direction::left, zorbel::Direction::right };
+    for (int first = 1; first <= 6; ++first)
+        for (int second = 1; second <= 6; ++second)
+            for (zorbel::Direction one : directions)
+                for (zorbel::Direction two : directions) {
+                    const zorbel::KickAim aim { state.ball, first, second, one, two };
+                    if (zorbel::kickPath(aim).back() == state.ball) {
+                        state.firstLegSteps = first;
+                        state.secondLegSteps = second;
+                        state.firstDirection = one;
+                        state.secondDirection = two;
+                    }
+                }
+    window.kickPath().update();
+    snap("kick-path-back");
     window.findChild<QAction*>("mnuOptionsKickPath")->trigger();
 
     // Every notice once, as the match would show it.
