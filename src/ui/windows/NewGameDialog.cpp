@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -129,6 +130,9 @@ void NewGameDialog::build()
         comboBox(this, m_shown, "name2", { 2500, 1800, 1455, 315 }) };
     m_minutes = comboBox(this, m_shown, "minutes", { 2520, 2280, 1095, 315 });
     m_minutes->addItems({ "4 minutes", "3 minutes", "2 minutes", "1 minute" });
+    // The box is narrow for "4 minutes": its text takes the margins the line keeps inside, so
+    // that it shows whole instead of scrolled off at the left.
+    m_minutes->lineEdit()->setTextMargins(-2, 0, -2, 0);
     m_level = boxedLabel(this, m_shown, "Label1", { 2500, 2760, 1095, 315 }, true);
     QCheckBox* timeon = checkBox(this, m_shown, "timeon", { 2500, 3310, 200, 200 });
     QCheckBox* timeoff = checkBox(this, m_shown, "timeoff", { 2500, 3620, 200, 200 });
