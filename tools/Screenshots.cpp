@@ -10,7 +10,9 @@
 #include "core/DateSource.h"
 #include "core/SeededRandom.h"
 #include "core/VirtualScheduler.h"
+#include "match/KickPath.h"
 #include "save/PlayerName.h"
+#include "ui/board/KickPathOverlay.h"
 #include "ui/main/MainWindow.h"
 
 #include <QAction>
@@ -152,6 +154,11 @@ int main(int argc, char** argv)
         return 1;
     QWidget* dialog = window.window(zorbel::GameWindow::newGame);
     snapScreen("new-game");
+    // The frame Tab leaves around the control with the focus: a check box, then a button.
+    dialog->findChild<QWidget*>("play2")->setFocus();
+    snapScreen("new-game-focus-box");
+    dialog->findChild<QWidget*>("start")->setFocus();
+    snapScreen("new-game-focus-button");
     // A name with spaces around it is refused with a sentence of our own under the rules.
     QTest::mouseClick(dialog->findChild<QWidget*>("play2"), Qt::LeftButton);
     dialog->findChild<QComboBox*>("name1")->setEditText(" Bob ");
@@ -217,6 +224,30 @@ int main(int argc, char** argv)
         click(zorbel::Control::kick);
         scheduler.advance(5000);
     }
+    // A kick the flight's rules bring back to the ball's own square: the ring stands around the
+    // ball, which covers the square.
+    scheduler.advance(3000);
+    window.game().match().context().enable(zorbel::Control::roll);
+    click(zorbel::Control::roll);
+    click(zorbel::Control::up1);
+    click(zorbel::Control::lefty2);
+    zorbel::MatchState& state = window.game().match().context().state;
+    const zorbel::Direction directions[] = { zorbel::Direction::up, zorbel::Direction::down,
+        zorbel::Direction::left, zorbel::Direction::right };
+    for (int first = 1; first <= 6; ++first)
+        for (int second = 1; second <= 6; ++second)
+            for (zorbel::Direction one : directions)
+                for (zorbel::Direction two : directions) {
+                    const zorbel::KickAim aim { state.ball, first, second, one, two };
+                    if (zorbel::kickPath(aim).back() == state.ball) {
+                        state.firstLegSteps = first;
+                        state.secondLegSteps = second;
+                        state.firstDirection = one;
+                        state.secondDirection = two;
+                    }
+                }
+    window.kickPath().update();
+    snap("kick-path-back");
     window.findChild<QAction*>("mnuOptionsKickPath")->trigger();
 
     // Every notice once, as the match would show it.
@@ -232,7 +263,9 @@ int main(int argc, char** argv)
     const zorbel::SaveFolder& save = window.game().saveFolder();
     zorbel::ScoreTable full;
     for (std::size_t i = 0; i < full.size(); ++i)
-        full[i] = { "31/12/2026", i % 2 ? longest : "Ann", 188 - 7 * static_cast<int>(i) };
+        // Every other row in the C.UTF-8 locale's short form, the widest the game writes.
+        full[i] = { i % 2 ? "14 Dec 2026" : "31/12/2026", i % 2 ? longest : "Ann",
+            188 - 7 * static_cast<int>(i) };
     writeHighScores(save, full);
     writeRecords(save, full);
     writeProfile(save, longest,
@@ -241,6 +274,8 @@ int main(int argc, char** argv)
         openFromMenu(entry, zorbel::GameWindow::records);
         snapScreen("records");
     }
+    window.window(zorbel::GameWindow::records)->findChild<QWidget*>("stat")->setFocus();
+    snapScreen("records-focus");
     auto* playlist = window.window(zorbel::GameWindow::records)->findChild<QComboBox*>("playlist");
     const int chosen = playlist->findText(QString::fromStdString(longest));
     playlist->setCurrentIndex(chosen);

@@ -133,7 +133,10 @@ std::optional<std::string> endOfGame(MatchContext& match, const SaveFolder& save
     }
 
     match.disable(Control::bounce);
-    // The notice names the players as the board shows them.
+    // The notice names the players as the board shows them. Under the winner it tells what went
+    // wrong with the files, or else why an untimed match left no rank or record behind.
+    if (saving.empty() && !players.timerOn)
+        saving = "Untimed matches are practice: they earn no rank or record.";
     showEndNotice(match, started, saving);
     return saveProblem;
 }

@@ -1,7 +1,7 @@
 // Guards New Game's Start and the end of the game against a real save folder: the checks and the
 // name rules that stop a match with nothing written, the profiles and setup a start writes, and
 // the profiles, records, high scores and end notice a finished match leaves, with ties between
-// profiles settled by the order the players are listed in.
+// profiles settled by the order the players are listed in; a drawn match is nobody's win.
 
 #include "game/Game.h"
 #include "FilesUnder.h"
@@ -211,6 +211,7 @@ TEST_F(GameTest, TwoNewPlayersFirstTimedMatch)
 
     EXPECT_TRUE(view.isOpen(Notice::FormEnd));
     EXPECT_EQ(view.noticeText(Notice::FormEnd, "Label2"), "Ann");
+    EXPECT_EQ(view.noticeText(Notice::FormEnd, "Label3"), ""); // a timed match counts
     EXPECT_EQ(view.lastSound(), Sound::applause);
     EXPECT_FALSE(view.control(Control::bounce).enabled);
 }
@@ -227,6 +228,25 @@ TEST_F(GameTest, ANewPlayerBeatingALevel300Opponent)
     EXPECT_EQ(save().readProfile("Bob")->rankLevel, 200);
 }
 
+TEST_F(GameTest, ADrawnTimedMatchIsNobodysWin)
+{
+    // Each stands at 200 against an opponent at 200: a win would lift either to 300. Their
+    // averages stay far below 150, so without a win both drop.
+    const PlayerProfile level200 { 200, 250, { 40, 10, 5, 5, 5 }, { 40, 10, 5, 5, 5 } };
+    writeProfile(save(), "Ann", level200);
+    writeProfile(save(), "Bob", level200);
+    ASSERT_TRUE(game.start(twoPlayers(true), 10).started());
+    finishMatch(30, 30, { 30, 5, 1, 2, 2 }, { 30, 5, 1, 2, 2 });
+    for (const char* name : { "Ann", "Bob" }) {
+        SCOPED_TRACE(name);
+        const auto profile = save().readProfile(name);
+        ASSERT_TRUE(profile);
+        EXPECT_EQ(profile->rankLevel, 100);
+        EXPECT_EQ(profile->rankPoints, 100 + 35 + 8);
+    }
+    EXPECT_EQ(view.noticeText(Notice::FormEnd, "Label2"), "Great Game");
+}
+
 TEST_F(GameTest, WithTheTimerOffOnlyTheHighScoresChange)
 {
     writeProfile(save(), "Bob", PlayerProfile { 300, 380 });
@@ -239,6 +259,9 @@ TEST_F(GameTest, WithTheTimerOffOnlyTheHighScoresChange)
     EXPECT_EQ(file("Game/Records"), "0\r\n");
     EXPECT_TRUE(save().readHighScores());
     EXPECT_EQ(view.noticeText(Notice::FormEnd, "Label2"), "Great Game");
+    // A newcomer's first match, as often as not untimed, says why it left no record.
+    EXPECT_EQ(view.noticeText(Notice::FormEnd, "Label3"),
+        "Untimed matches are practice: they earn no rank or record.");
 }
 
 TEST_F(GameTest, AGarbledProfileCountsAsNewAndAGarbledTableAsEmpty)

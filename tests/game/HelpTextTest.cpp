@@ -1,5 +1,6 @@
 // Guards the manual's text: each page's heading, its number of lines and where its gaps fall, where
-// every line stands, and the numbers and quoted lines the text must keep whatever its wording.
+// every line stands, the numbers and quoted lines the text must keep whatever its wording, and the
+// keys and colours a newcomer reads.
 
 #include "game/HelpText.h"
 #include "game/HelpPageLayout.h"
@@ -108,6 +109,36 @@ TEST(HelpTextTest, TheTextKeepsEveryNumberAndQuotedLine)
         for (const HelpLine& line : page.lines)
             text.append(line.text).append(" ");
         EXPECT_NE(text.find(c.phrase), std::string::npos) << "page " << c.page;
+    }
+}
+
+// A newcomer plays by what the manual says: the keys of a turn stand where it describes a turn, and
+// the marks are named by the colour the board paints them.
+TEST(HelpTextTest, TheManualNamesTheKeysAndTheMarksColour)
+{
+    struct Case {
+        int page;
+        const char* phrase;
+    };
+    const Case cases[] = {
+        { 2, "with the keyboard" },
+        { 10, "pale yellow square and it is a mark" },
+        { 11, "press B" },
+        { 11, "press Space" },
+        { 11, "press an arrow key" },
+        { 11, "Shift with an arrow" },
+        { 11, "press Enter" },
+        { 11, "press S" },
+        { 11, "Escape closes a notice" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.phrase);
+        std::string text;
+        for (const HelpLine& line : helpPage(c.page).lines)
+            text.append(line.text).append(" ");
+        EXPECT_NE(text.find(c.phrase), std::string::npos) << "page " << c.page;
+        EXPECT_EQ(text.find("light grey"), std::string::npos);
+        EXPECT_EQ(text.find("Every move in the game is a mouse click"), std::string::npos);
     }
 }
 

@@ -1,9 +1,11 @@
 // Guards play by keyboard on the real window, in virtual time: a whole match played by key presses
 // alone, each key doing nothing while its control is disabled or hidden, the notices that close on
-// a click closing on Enter, Space or Escape, and the tool tips that name the keys.
+// a click closing on Enter, Space or Escape (the end notice not on a key meant for the board), and
+// the tool tips that name the keys, and the bounce square's word on how to begin.
 
 #include "MainWindowHarness.h"
 
+#include <QPointer>
 #include <QTest>
 #include <tuple>
 
@@ -19,7 +21,9 @@ private slots:
     void aKeyDoesNothingWhileItsControlCannotBeUsed();
     void theArrowKeysAimTheFirstPadThenTheSecond();
     void noticesThatCloseOnAClickCloseOnTheirKeys();
+    void theEndNoticeIgnoresAKeyMeantForTheBoard();
     void toolTipsNameTheKeys();
+    void theBounceSquareTellsHowToBeginUntilAMatchStarts();
 
 private:
     BoardControl* control(Control c) { return m_window->board().control(c); }
@@ -184,6 +188,27 @@ void KeyboardPlayTest::noticesThatCloseOnAClickCloseOnTheirKeys()
     }
 }
 
+void KeyboardPlayTest::theEndNoticeIgnoresAKeyMeantForTheBoard()
+{
+    for (Qt::Key key : { Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape }) {
+        m_window->view().showNotice(Notice::FormEnd);
+        const QPointer<NoticeWindow> notice = m_window->view().openNotice(Notice::FormEnd);
+        QVERIFY(notice);
+        // Pressed as it opens, and again just before its first second is out: meant for the board.
+        QTest::keyClick(notice.data(), key);
+        m_harness->scheduler.advance(999);
+        QTest::keyClick(notice.data(), key);
+        QVERIFY(notice && notice->isVisible());
+        // A key held down since then keeps repeating past the second; it still was not meant.
+        m_harness->scheduler.advance(500);
+        QTest::simulateEvent(notice.data(), true, key, Qt::NoModifier, QString(), true);
+        QVERIFY(notice && notice->isVisible());
+        // A fresh press once the second is out closes it.
+        QTest::keyClick(notice.data(), key);
+        QTRY_VERIFY(!notice);
+    }
+}
+
 void KeyboardPlayTest::toolTipsNameTheKeys()
 {
     const std::pair<Control, QString> expected[] = {
@@ -198,6 +223,19 @@ void KeyboardPlayTest::toolTipsNameTheKeys()
     };
     for (const auto& [c, key] : expected)
         QVERIFY2(control(c)->toolTip().contains(key), qPrintable(control(c)->toolTip()));
+}
+
+void KeyboardPlayTest::theBounceSquareTellsHowToBeginUntilAMatchStarts()
+{
+    const QString howToBegin = "File > New (Ctrl+N) starts a match";
+    QVERIFY(!control(Control::bounce)->isClickable());
+    QVERIFY2(control(Control::bounce)->toolTip().contains(howToBegin),
+        qPrintable(control(Control::bounce)->toolTip()));
+    startTwoPlayerMatch();
+    QCOMPARE(control(Control::bounce)->toolTip(), QString("Centre bounce (B)"));
+    // Between quarters and after the match the square waits again, but the player knows by then.
+    m_window->view().setEnabled(Control::bounce, false);
+    QCOMPARE(control(Control::bounce)->toolTip(), QString("Centre bounce (B)"));
 }
 
 QTEST_MAIN(KeyboardPlayTest)

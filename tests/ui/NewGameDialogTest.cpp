@@ -1,6 +1,7 @@
 // Guards the New Game dialog and its error window on the real widgets: the first opening, saved
 // settings, the player and timer boxes, the difficulty, the name lists, every check, Exit leaving
-// the match alone, and a whole match started from the dialog and played to its end.
+// the match alone, every quarter length shown whole, and a whole match started from the dialog and
+// played to its end.
 
 #include "ui/windows/NewGameDialog.h"
 #include "MainWindowHarness.h"
@@ -13,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -35,6 +37,7 @@ private slots:
     void clickingTwoWhileOneIsTicked();
     void aRememberedComputerGivesWayToTheFirstPlayerInTwoPlayerMode();
     void aTypedNameDoesNotUpdateTheDifficulty();
+    void everyQuarterLengthShowsWhole();
     void eachCheckBeepsAndShowsTheRules_data();
     void eachCheckBeepsAndShowsTheRules();
     void anUnsafeNameIsRefusedWithALineOfItsOwn();
@@ -425,6 +428,21 @@ void NewGameDialogTest::aWholeMatchFromTheDialogToTheEndOfGame()
     QCOMPARE((*high)[0].value, std::max(s.finalPoints1, s.finalPoints2));
     QCOMPARE(readWholeFile(save.gameFolder() / "Setup").value_or(""),
         std::string("1\r\n0\r\nAnn\r\nComputer\r\n1 minute\r\n1\r\n0\r\n"));
+}
+
+void NewGameDialogTest::everyQuarterLengthShowsWhole()
+{
+    openDialog();
+    QLineEdit* line = find<QComboBox>("minutes")->lineEdit();
+    // A text that does not fit scrolls with the cursor: drawn with the cursor at its end and at
+    // its start, it looks the same only when it is whole.
+    for (const QString length : { "4 minutes", "3 minutes", "2 minutes", "1 minute" }) {
+        line->setText(length);
+        line->setCursorPosition(int(length.size()));
+        const QImage atEnd = line->grab().toImage();
+        line->setCursorPosition(0);
+        QVERIFY2(line->grab().toImage() == atEnd, qPrintable(length));
+    }
 }
 
 QTEST_MAIN(NewGameDialogTest)

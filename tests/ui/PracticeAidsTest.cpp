@@ -1,6 +1,7 @@
 // Guards the Options menu's kept switches on the real window: Sound silences every sound and
 // survives a restart, a damaged file means sound on, and the kick-path aid marks the kick as it
-// stands only on a human's rolled turn without the turn timer.
+// stands only on a human's rolled turn without the turn timer, its landing ring shows around the
+// ball on a kick back to its own square, and its entry says why the timer hides it.
 
 #include "MainWindowHarness.h"
 #include "SaveFiles.h"
@@ -8,8 +9,10 @@
 #include "ui/board/KickPathOverlay.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QTest>
 #include <fstream>
+#include <optional>
 
 using namespace zorbel;
 
@@ -56,6 +59,8 @@ private slots:
     void aDamagedSoundFileMeansSoundOn();
     void theAidFollowsThePadsAndTheSwap();
     void theAidIsNeverShownWithTheTimerOn();
+    void theAidsEntrySaysWhyTheTimerHidesIt();
+    void aKickBackToItsOwnSquareIsRingedAroundTheBall();
     void theAidIsNeverShownOnTheComputersTurn();
 
 private:
@@ -219,6 +224,52 @@ void PracticeAidsTest::theAidIsNeverShownOnTheComputersTurn()
         QVERIFY(marks().empty());
     }
     QVERIFY(computerCouldKick);
+}
+
+void PracticeAidsTest::theAidsEntrySaysWhyTheTimerHidesIt()
+{
+    auto* entry = m_window->findChild<QAction*>("mnuOptionsKickPath");
+    QVERIFY2(entry->toolTip().contains("with the timer on it stays hidden"),
+        qPrintable(entry->toolTip()));
+    // A menu keeps its entries' tool tips to itself unless told to show them.
+    QVERIFY(qobject_cast<QMenu*>(entry->parent())->toolTipsVisible());
+}
+
+void PracticeAidsTest::aKickBackToItsOwnSquareIsRingedAroundTheBall()
+{
+    action("mnuOptionsKickPath")->trigger();
+    startMatch(2, false);
+    m_harness->queue({ 8, 2 });
+    click(Control::bounce);
+    m_harness->queue({ 3, 3 });
+    click(Control::roll);
+    click(Control::up1);
+    click(Control::right2);
+    const QRect elsewhere = m_window->kickPath().landingRing();
+    // Elsewhere the ring stands on its square, as the ball would.
+    QCOMPARE(elsewhere.topLeft(),
+        m_window->board().shownSize().point(marks().back().x, marks().back().y));
+    // A kick the flight's own rules bring back to the ball's own square, off an edge or a square.
+    std::optional<KickAim> back;
+    const Direction directions[]
+        = { Direction::up, Direction::down, Direction::left, Direction::right };
+    for (int first = 1; first <= 6 && !back; ++first)
+        for (int second = 1; second <= 6 && !back; ++second)
+            for (Direction one : directions)
+                for (Direction two : directions) {
+                    const KickAim aim { state().ball, first, second, one, two };
+                    if (!back && kickPath(aim).back() == state().ball)
+                        back = aim;
+                }
+    QVERIFY(back);
+    state().firstLegSteps = back->firstDie;
+    state().secondLegSteps = back->secondDie;
+    state().firstDirection = back->first;
+    state().secondDirection = back->second;
+    QCOMPARE(marks().back(), state().ball);
+    // The ball's picture covers its square: the ring stands around it, clear on every side.
+    QVERIFY(control(Control::ball1)->isVisible());
+    QVERIFY(m_window->kickPath().landingRing().contains(control(Control::ball1)->geometry(), true));
 }
 
 QTEST_MAIN(PracticeAidsTest)

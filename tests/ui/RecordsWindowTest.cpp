@@ -1,7 +1,8 @@
 // Guards the records window on the real widgets: each File menu entry opening its view at its
 // place, the picture buttons switching views and wiping the old rows, the rows a first match and a
 // full table leave, the records before and after the first timed match, the player chooser, files
-// that hold no whole table, and the window closing by `exit` and by the main window's activation.
+// that hold no whole table, dates of the locale's short form shown whole, and the window closing by
+// `exit` and by the main window's activation.
 
 #include "ui/windows/RecordsWindow.h"
 #include "FilesUnder.h"
@@ -46,6 +47,8 @@ private slots:
     void aFullTableOfLongNamesEndsAt4530();
     void theRecordsBeforeAndAfterTheFirstTimedMatch();
     void aRecordsDateShowsWholeBetweenItsNameAndItsPlayer();
+    void aDateInTheLocalesShortFormShowsWhole_data();
+    void aDateInTheLocalesShortFormShowsWhole();
     void theChooserListsEveryPlayerAndShowsOnlyFinishedProfiles();
     void aFileWithoutAWholeTableShowsTheHeaderAlone_data();
     void aFileWithoutAWholeTableShowsTheHeaderAlone();
@@ -349,6 +352,37 @@ void RecordsWindowTest::aFileWithoutAWholeTableShowsTheHeaderAlone()
     QVERIFY(find(qPrintable(header))->isVisible());
     QVERIFY(!find("Label1")->isVisible());
     QCOMPARE(readWholeFile(path), std::optional<std::string>(bytes.toStdString()));
+}
+
+void RecordsWindowTest::aDateInTheLocalesShortFormShowsWhole_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::newRow("day/month/year") << "31/12/2026";
+    QTest::newRow("C.UTF-8: day, month's name, year") << "14 Dec 2026";
+    QTest::newRow("a wide month's name") << "28 May 2026";
+}
+
+void RecordsWindowTest::aDateInTheLocalesShortFormShowsWhole()
+{
+    QFETCH(QString, date);
+    ScoreTable table;
+    for (std::size_t i = 0; i < table.size(); ++i)
+        table[i] = { date.toStdString(), std::string(longestPlayerName, 'W'), 1888 };
+    QVERIFY(writeRecords(save(), table));
+    open("mnuFileRecords");
+    const PrintSurface& surface = records()->printed();
+    const std::vector<Printed> rows = printed();
+    QCOMPARE(rows.size(), std::size_t(36));
+    for (std::size_t row = 0; row < 12; ++row) {
+        QCOMPARE(surface.shownText(3 * row), date);
+        // Whole, and clear of the player's column.
+        const int dateLeft = std::get<0>(rows[3 * row]);
+        const int playerLeft = std::get<0>(rows[3 * row + 1]);
+        QVERIFY(pixels(dateLeft) + QFontMetrics(surface.shownFont(3 * row)).horizontalAdvance(date)
+            <= pixels(playerLeft));
+        // The long name beside it is still cut in the window's own letters.
+        QCOMPARE(surface.shownFont(3 * row + 1), surface.font());
+    }
 }
 
 void RecordsWindowTest::exitAndTheMainWindowsActivationCloseIt()

@@ -12,6 +12,8 @@ namespace {
 // The ball picture's size: a mark covers the square as the ball would.
 constexpr int ballWidth = 285;
 constexpr int ballHeight = 270;
+// How far a ring around the ball itself stands out from the ball's picture.
+constexpr int ringClearance = 75;
 } // namespace
 
 KickPathOverlay::KickPathOverlay(BoardWidget& board, const Match& match)
@@ -41,6 +43,17 @@ std::vector<Square> KickPathOverlay::marks() const
     return kickPath(aimOf(m_match.state()));
 }
 
+QRect KickPathOverlay::landingRing() const
+{
+    const std::vector<Square> path = marks();
+    if (path.empty())
+        return {};
+    const Square landing = path.back();
+    const int clear = landing == m_match.state().ball ? ringClearance : 0;
+    return m_board.shownSize().rect(
+        landing.x - clear, landing.y - clear, ballWidth + 2 * clear, ballHeight + 2 * clear);
+}
+
 void KickPathOverlay::paintEvent(QPaintEvent*)
 {
     const std::vector<Square> path = marks();
@@ -56,7 +69,7 @@ void KickPathOverlay::paintEvent(QPaintEvent*)
     // Where the ball will come to rest, before any umpire's decision.
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(255, 230, 0, 190), shown.scaled(2)));
-    painter.drawEllipse(shown.rect(path.back().x, path.back().y, ballWidth, ballHeight));
+    painter.drawEllipse(landingRing());
 }
 
 } // namespace zorbel

@@ -26,6 +26,9 @@ public:
     // The squares marked now: none unless the aid is switched on and a human of a match without
     // the turn timer has rolled and not yet kicked.
     std::vector<Square> marks() const;
+    // The ring where the ball will come to rest, in pixels; empty without marks. A kick that comes
+    // back to the ball's own square rings the ball from outside, since the ball hides its square.
+    QRect landingRing() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

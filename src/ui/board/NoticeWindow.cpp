@@ -15,6 +15,7 @@ const QColor darkRed(192, 0, 0);
 // Our own sentence on the pink end notice: a deeper red than the notice's words, which would be
 // too faint there for a sentence that must be read.
 const QColor deepRed(128, 0, 0);
+constexpr Millis endNoticeKeyGrace = 1000;
 
 struct LabelDesign {
     const char* name;
@@ -79,9 +80,12 @@ NoticeDesign designOf(Notice notice, ShownSize shown)
 }
 } // namespace
 
-NoticeWindow::NoticeWindow(Notice notice, ShownSize shown, QWidget* mainWindow)
+NoticeWindow::NoticeWindow(
+    Notice notice, ShownSize shown, QWidget* mainWindow, const Scheduler& clock)
     : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint)
     , m_shown(shown)
+    , m_clock(clock)
+    , m_keysCloseFrom(clock.now() + (notice == Notice::FormEnd ? endNoticeKeyGrace : 0))
 {
     const NoticeDesign design = designOf(notice, shown);
     setObjectName(
@@ -177,7 +181,8 @@ void NoticeWindow::keyPressEvent(QKeyEvent* event)
     const int key = event->key();
     const bool closingKey = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space
         || key == Qt::Key_Escape;
-    if (m_closesOnClick && closingKey)
+    const bool meantForTheNotice = !event->isAutoRepeat() && m_clock.now() >= m_keysCloseFrom;
+    if (m_closesOnClick && closingKey && meantForTheNotice)
         close();
     else
         QWidget::keyPressEvent(event);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Scheduler.h"
 #include "match/Notice.h"
 #include "ui/widgets/ShownSize.h"
 
@@ -15,8 +16,8 @@ class NoticeWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // The notice at the size the board is shown at.
-    NoticeWindow(Notice notice, ShownSize shown, QWidget* mainWindow);
+    // The notice at the size the board is shown at; `clock` tells it how long it has been open.
+    NoticeWindow(Notice notice, ShownSize shown, QWidget* mainWindow, const Scheduler& clock);
 
     // The label by its name ("Label1", "Label2"); null when the notice has no such label.
     QLabel* label(const QString& name) const { return m_labels.value(name).label; }
@@ -27,13 +28,17 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
-    // A notice that closes on a click also closes on Enter, Space or Escape.
+    // A notice that closes on a click also closes on Enter, Space or Escape. The end notice
+    // opens while a player may be pressing Space to roll: a key already down, or pressed in its
+    // first second, leaves it open.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     ShownSize m_shown;
     QPoint m_offset; // twips
     bool m_closesOnClick = false;
+    const Scheduler& m_clock;
+    Millis m_keysCloseFrom; // when a closing key starts to count
     enum class LabelKind {
         sized, // grows to its text
         fitted, // one line in a box that does not grow: a name is fitted inside it

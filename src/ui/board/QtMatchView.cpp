@@ -13,10 +13,12 @@ QString qString(std::string_view text)
 }
 } // namespace
 
-QtMatchView::QtMatchView(BoardWidget& board, SoundPlayer& sound, QWidget& mainWindow)
+QtMatchView::QtMatchView(
+    BoardWidget& board, SoundPlayer& sound, QWidget& mainWindow, const Scheduler& clock)
     : m_board(board)
     , m_sound(sound)
     , m_mainWindow(mainWindow)
+    , m_clock(clock)
 {
 }
 
@@ -53,7 +55,7 @@ void QtMatchView::showNotice(Notice notice)
     m_mainWindow.raise();
     QPointer<NoticeWindow>& window = m_notices[static_cast<std::size_t>(notice)];
     if (!openNotice(notice))
-        window = new NoticeWindow(notice, m_board.shownSize(), &m_mainWindow);
+        window = new NoticeWindow(notice, m_board.shownSize(), &m_mainWindow, m_clock);
     const QMap<QString, QString>& texts = m_noticeTexts[static_cast<std::size_t>(notice)];
     for (auto text = texts.constBegin(); text != texts.constEnd(); ++text)
         window->setLabelText(text.key(), text.value());

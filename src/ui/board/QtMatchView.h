@@ -16,7 +16,9 @@ class SoundPlayer;
 // The match's display on the real board, its notices over the main window, and its sounds.
 class QtMatchView final : public MatchView {
 public:
-    QtMatchView(BoardWidget& board, SoundPlayer& sound, QWidget& mainWindow);
+    // The notices tell the time on `clock`.
+    QtMatchView(
+        BoardWidget& board, SoundPlayer& sound, QWidget& mainWindow, const Scheduler& clock);
 
     void setText(Control label, std::string_view text) override;
     void setVisible(Control control, bool visible) override;
@@ -38,6 +40,7 @@ private:
     BoardWidget& m_board;
     SoundPlayer& m_sound;
     QWidget& m_mainWindow;
+    const Scheduler& m_clock;
     std::array<QPointer<NoticeWindow>, allNotices.size()> m_notices;
     // What the match last put in each notice's labels, by label name, for a notice opened later.
     std::array<QMap<QString, QString>, allNotices.size()> m_noticeTexts;

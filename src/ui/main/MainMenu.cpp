@@ -11,14 +11,14 @@ const std::vector<MenuEntry>& mainMenu()
 {
     using enum MenuItem;
     static const std::vector<MenuEntry> menu = {
-        { "File", "mnuFile", "",
+        { "&File", "mnuFile", "",
             { { "New", "mnuFileNew", "Ctrl+N", {}, fileNew }, { "-", "mnuFileBar1", "", {} },
                 { "Records", "mnuFileRecords", "Ctrl+R", {}, fileRecords },
                 { "Statistics", "mnuFileStatistics", "Ctrl+S", {}, fileStatistics },
                 { "High Scores", "mnuFileHighscores", "Ctrl+H", {}, fileHighScores },
                 { "-", "mnuFileBar2", "", {} },
                 { "Exit", "mnuFileExit", "Ctrl+X", {}, fileExit } } },
-        { "Options", "mnuOptions", "",
+        { "&Options", "mnuOptions", "",
             { { "Screen", "mnuOptionsScreen", "",
                   { { "Runs Full Screen in 640*480 Mode", "mnuOptionsScreenRuns", "", {} },
                       // The sizes, one for each of `screenSizes`; those too large for the screen
@@ -64,7 +64,7 @@ const std::vector<MenuEntry>& mainMenu()
                         { "Classic", "mnuOptionsComputerClassic", "", {}, computerStrength, 1 },
                         { "Strong", "mnuOptionsComputerStrong", "", {}, computerStrength,
                             2 } } } } },
-        { "Help", "mnuHelp", "",
+        { "&Help", "mnuHelp", "",
             { { "Contents", "mnuHelpContents", "F1", {}, helpContents },
                 { "-", "mnuHelpBar1", "", {} },
                 // Each link's number in the browser's table of addresses.

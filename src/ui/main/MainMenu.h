@@ -36,7 +36,7 @@ enum class MenuItem {
 
 // One entry of the main window's menu bar: a command, a separator or a submenu.
 struct MenuEntry {
-    const char* caption; // "-" for a separator
+    const char* caption; // "-" for a separator; "&" marks the letter Alt opens a menu by
     const char* name; // the action's object name, such as "mnuFileNew"
     const char* shortcut;
     std::vector<MenuEntry> entries; // a submenu's own entries

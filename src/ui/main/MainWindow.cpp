@@ -20,6 +20,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QShortcut>
+#include <utility>
 
 namespace zorbel {
 
@@ -40,7 +42,7 @@ MainWindow::MainWindow(Scheduler& scheduler, RandomSource& random, AudioChannel&
     , m_scheduler(scheduler)
     , m_sound(audio)
     , m_board(new BoardWidget(m_shown, this))
-    , m_view(*m_board, m_sound, *this)
+    , m_view(*m_board, m_sound, *this, scheduler)
     , m_game(scheduler, random, m_view, programFolder, date)
     , m_kickPath(new KickPathOverlay(*m_board, m_game.match()))
     , m_possession(new PossessionFrame(*m_board, m_game.match()))
@@ -52,11 +54,15 @@ MainWindow::MainWindow(Scheduler& scheduler, RandomSource& random, AudioChannel&
     setWindowTitle(" Zorbel 3.0");
     setCentralWidget(m_board);
     connectMenu();
+    // F10 opens the menu bar at File, as Alt with a menu's letter opens that menu.
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
+        [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
     connect(m_board, &BoardWidget::clicked, this,
         [this](Control control) { m_game.match().click(control); });
     m_view.onBoardChange([this] {
         m_kickPath->update();
         m_possession->update();
+        showHowToBegin();
         if (m_computer)
             m_computer->showOnBoard();
     });
@@ -80,6 +86,7 @@ void MainWindow::startUp()
         return;
     showPointer();
     showBackground();
+    showHowToBegin();
     // The start-up track and the window's icon wait for the board's first frame on the screen:
     // loading the sound module, opening the audio device and decoding the icon would otherwise
     // hold up the window the player waits to see.
@@ -88,12 +95,31 @@ void MainWindow::startUp()
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_awaitingActivation && event->type() == QEvent::ActivationChange
+        && m_awaitingActivation->isActiveWindow()) {
+        m_awaitingActivation->removeEventFilter(this);
+        m_awaitingActivation = nullptr;
+    }
     if (watched == m_board && event->type() == QEvent::Paint) {
         m_board->removeEventFilter(this);
         // Queued, it runs once the frame being painted is on the screen.
         QMetaObject::invokeMethod(this, &MainWindow::afterFirstFrame, Qt::QueuedConnection);
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::showHowToBegin()
+{
+    // Until a match starts, the bounce square waits disabled and nothing else says what to do.
+    BoardControl* bounce = m_board->control(Control::bounce);
+    const bool waiting = !m_matchStarted && !bounce->isClickable();
+    if (waiting && m_bounceTip.isEmpty()) {
+        m_bounceTip = bounce->toolTip();
+        bounce->setToolTip(m_bounceTip + ": File > New (Ctrl+N) starts a match");
+    } else if (!waiting && !m_bounceTip.isEmpty()) {
+        m_matchStarted = true;
+        bounce->setToolTip(std::exchange(m_bounceTip, QString()));
+    }
 }
 
 void MainWindow::afterFirstFrame()
@@ -146,8 +172,40 @@ QWidget* MainWindow::window(GameWindow kept) const
 void MainWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        activated();
+        becameActive();
     QMainWindow::changeEvent(event);
+}
+
+void MainWindow::becameActive()
+{
+    QWidget* awaiting = m_awaitingActivation;
+    m_awaitingActivation = nullptr;
+    if (awaiting && awaiting->isVisible()) {
+        // The closed window's hand-back: the new window takes its turn as the system asked.
+        awaiting->removeEventFilter(this);
+        awaiting->activateWindow();
+        return;
+    }
+    activated();
+}
+
+void MainWindow::showOpened(GameWindow kept, QWidget* window)
+{
+    adoptWindow(kept, window);
+    // The menu belongs to this window; while another game window is active a shortcut reached it
+    // from there.
+    if (!isActiveWindow())
+        awaitActivation(window);
+    window->show();
+    window->activateWindow();
+}
+
+void MainWindow::awaitActivation(QWidget* window)
+{
+    if (m_awaitingActivation)
+        m_awaitingActivation->removeEventFilter(this);
+    m_awaitingActivation = window;
+    window->installEventFilter(this);
 }
 
 void MainWindow::activated()
@@ -168,18 +226,14 @@ void MainWindow::openAbout()
     // when a shortcut reaches it from another window.
     activated();
     auto* about = new AboutWindow(this, m_shown, m_game.saveFolder().root());
-    adoptWindow(GameWindow::about, about);
-    about->show();
-    about->activateWindow();
+    showOpened(GameWindow::about, about);
 }
 
 void MainWindow::openHelp()
 {
     activated();
     auto* help = new HelpWindow(this, m_shown, m_scheduler);
-    adoptWindow(GameWindow::help, help);
-    help->show();
-    help->activateWindow();
+    showOpened(GameWindow::help, help);
 }
 
 void MainWindow::openNewGame()
@@ -190,6 +244,8 @@ void MainWindow::openNewGame()
             [this](QWidget* errorWindow) { adoptWindow(GameWindow::setupError, errorWindow); },
             m_backdrop });
     adoptWindow(GameWindow::newGame, dialog);
+    if (!isActiveWindow())
+        awaitActivation(dialog);
     dialog->open();
 }
 
@@ -197,9 +253,7 @@ void MainWindow::openRecords(RecordsPage page)
 {
     activated();
     auto* records = new RecordsWindow(this, m_shown, m_game.saveFolder(), page);
-    adoptWindow(GameWindow::records, records);
-    records->show();
-    records->activateWindow();
+    showOpened(GameWindow::records, records);
 }
 
 void MainWindow::openBrowser(int view)
@@ -266,9 +320,7 @@ void MainWindow::pickScene(int scene)
     activated();
     auto* settings = new ImageSettingsWindow(this, m_shown, m_game.appearance().pic1(),
         [this](SceneForm form) { applyBackground(form); });
-    adoptWindow(GameWindow::imageSettings, settings);
-    settings->show();
-    settings->activateWindow();
+    showOpened(GameWindow::imageSettings, settings);
 }
 
 void MainWindow::applyBackground(SceneForm form)

@@ -82,8 +82,18 @@ protected:
 
 private:
     void connectMenu();
+    // Each time it becomes the active window: the activation rule, unless the window a shortcut
+    // just opened from another window is waiting for its turn.
+    void becameActive();
+    // Keeps a window a menu command opened, shows it and makes it the active window.
+    void showOpened(GameWindow kept, QWidget* window);
+    // A window a shortcut opened while another game window was active: that window has closed
+    // and the window system hands activation back here once before the new window takes it.
+    void awaitActivation(QWidget* window);
     void startUp();
     void afterFirstFrame();
+    // The bounce square's tool tip tells how to start a match until one has started.
+    void showHowToBegin();
     void openAbout();
     void openHelp();
     void openNewGame();
@@ -113,10 +123,14 @@ private:
     MainMenu m_menu;
     std::optional<std::string> m_refusal;
     std::map<GameWindow, QPointer<QWidget>> m_windows;
+    QPointer<QWidget> m_awaitingActivation; // see awaitActivation
     NewGameMemory m_newGameMemory;
     BrowserLauncher m_browser;
     std::function<void()> m_beep;
     bool m_firstFrameShown = false;
+    bool m_matchStarted = false;
+    QString m_bounceTip; // the bounce square's own tool tip, while it tells how to begin
+
     // the New Game dialog's picture for the scene in use
     QString m_backdrop = sceneFile(0, SceneForm::newGameBackdrop);
 };

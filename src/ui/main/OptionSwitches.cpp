@@ -6,6 +6,7 @@
 #include "ui/platform/SoundPlayer.h"
 
 #include <QAction>
+#include <QMenu>
 
 namespace zorbel {
 
@@ -35,6 +36,13 @@ OptionSwitches::OptionSwitches(QObject& mainWindow, const MainMenu& menu,
         action->setCheckable(true);
         action->setChecked(on);
         apply(entry.gameSwitch, on);
+        if (entry.gameSwitch == GameSwitch::kickPath) {
+            // Switched on with the turn timer running, it seems to do nothing: it says why.
+            action->setToolTip("Shows where a kick will land in matches with the timer off; with "
+                               "the timer on it stays hidden");
+            if (auto* options = qobject_cast<QMenu*>(action->parent()))
+                options->setToolTipsVisible(true);
+        }
         connect(action, &QAction::toggled, this, [this, gameSwitch = entry.gameSwitch](bool on) {
             apply(gameSwitch, on);
             // A choice that cannot be kept still holds until the game ends, and the player is told.

@@ -1,5 +1,6 @@
 #include "ui/widgets/BoardControl.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -18,6 +19,15 @@ void BoardControl::mouseReleaseEvent(QMouseEvent* event)
         && rect().contains(event->position().toPoint()))
         emit clicked();
     QLabel::mouseReleaseEvent(event);
+}
+
+void BoardControl::keyPressEvent(QKeyEvent* event)
+{
+    const bool press = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return
+        || event->key() == Qt::Key_Enter;
+    if (!press || event->modifiers() & ~Qt::KeypadModifier)
+        return QLabel::keyPressEvent(event);
+    pressByKey();
 }
 
 void BoardControl::enterEvent(QEnterEvent* event)

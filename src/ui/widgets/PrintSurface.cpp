@@ -1,5 +1,7 @@
 #include "ui/widgets/PrintSurface.h"
 
+#include "ui/widgets/FittedText.h"
+
 #include <QPainter>
 #include <algorithm>
 #include <optional>
@@ -25,7 +27,7 @@ void PrintSurface::clear()
     update();
 }
 
-QString PrintSurface::shownText(std::size_t index) const
+std::optional<int> PrintSurface::room(std::size_t index) const
 {
     const Line& line = m_lines[index];
     std::optional<int> nextLeft;
@@ -33,12 +35,36 @@ QString PrintSurface::shownText(std::size_t index) const
         if (other.top == line.top && other.left > line.left)
             nextLeft = std::min(other.left, nextLeft.value_or(other.left));
     }
-    if (!nextLeft)
-        return line.text;
     // Narrow columns such as a score before its "Pts" are laid out to just hold their text, so the
     // whole room up to the next text is the line's.
-    return QFontMetrics(font()).elidedText(
-        line.text, Qt::ElideRight, m_shown.pixels(*nextLeft) - m_shown.pixels(line.left));
+    if (!nextLeft)
+        return std::nullopt;
+    return m_shown.pixels(*nextLeft) - m_shown.pixels(line.left);
+}
+
+QFont PrintSurface::shownFont(std::size_t index) const
+{
+    const std::optional<int> width = room(index);
+    if (!width)
+        return font();
+    const QString& text = m_lines[index].text;
+    const auto fits = [&](const QFont& letters) {
+        return QFontMetrics(letters).horizontalAdvance(text) <= *width;
+    };
+    QFont smaller = font();
+    const int smallest = qRound(m_shown.scaled(smallestLegiblePixels));
+    while (!fits(smaller) && smaller.pixelSize() > smallest)
+        smaller.setPixelSize(smaller.pixelSize() - 1);
+    // A text that cannot show whole even so, a long name, keeps the surface's letters and is cut.
+    return fits(smaller) ? smaller : font();
+}
+
+QString PrintSurface::shownText(std::size_t index) const
+{
+    const std::optional<int> width = room(index);
+    if (!width)
+        return m_lines[index].text;
+    return QFontMetrics(shownFont(index)).elidedText(m_lines[index].text, Qt::ElideRight, *width);
 }
 
 void PrintSurface::paintEvent(QPaintEvent*)
@@ -46,11 +72,12 @@ void PrintSurface::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(m_colour);
-    const QFontMetrics metrics(font());
+    // Smaller letters keep the line's baseline.
+    const int baseline = QFontMetrics(font()).ascent();
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         const Line& line = m_lines[i];
-        painter.drawText(
-            m_shown.point(line.left, line.top) + QPoint(0, metrics.ascent()), shownText(i));
+        painter.setFont(shownFont(i));
+        painter.drawText(m_shown.point(line.left, line.top) + QPoint(0, baseline), shownText(i));
     }
 }
 

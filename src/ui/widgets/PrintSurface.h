@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QString>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 namespace zorbel {
@@ -33,10 +34,17 @@ public:
     const std::vector<Line>& lines() const { return m_lines; }
     // The line's text as it is drawn, shortened where it would reach the next text on its right.
     QString shownText(std::size_t index) const;
+    // The letters the line is drawn in: smaller, down to the smallest legible, where that shows a
+    // text whole that would reach the next text (a date in a wide locale); else the surface's own.
+    QFont shownFont(std::size_t index) const;
     void setTextColour(QColor colour) { m_colour = colour; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The pixels from the line's left to the next text on its right, if any.
+    std::optional<int> room(std::size_t index) const;
 
 private:
     ShownSize m_shown;

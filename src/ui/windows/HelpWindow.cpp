@@ -3,6 +3,7 @@
 #include "game/HelpPageLayout.h"
 #include "game/HelpText.h"
 #include "ui/platform/ResourceFiles.h"
+#include "ui/widgets/FocusFrame.h"
 #include "ui/widgets/GameFonts.h"
 #include "ui/widgets/KeptOverMainWindow.h"
 #include "ui/widgets/PrintSurface.h"
@@ -10,6 +11,7 @@
 #include "ui/widgets/ToolWindowFrame.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <algorithm>
@@ -65,9 +67,12 @@ HelpWindow::HelpWindow(QWidget* mainWindow, ShownSize shown, Scheduler& schedule
         label->adjustSize();
         label->setCursor(hand);
         label->installEventFilter(this);
+        // Tab walks the labels shown, top to bottom and then along the foot.
+        label->setFocusPolicy(Qt::StrongFocus);
         m_labels[static_cast<std::size_t>(entry.link)] = label;
     }
 
+    new FocusFrame(*this, shown);
     m_hideTopicsTimer.onTick([this] { hideTopics(); });
     m_drawPageTimer.onTick([this] { drawPage(); });
 }
@@ -85,6 +90,34 @@ bool HelpWindow::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event)
+{
+    const auto focused = std::find(m_labels.begin(), m_labels.end(), focusWidget());
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (focused != m_labels.end())
+            follow(helpLabels[static_cast<std::size_t>(focused - m_labels.begin())].link);
+        break;
+    case Qt::Key_Escape:
+        follow(HelpLink::exit);
+        break;
+    case Qt::Key_Home:
+        follow(HelpLink::home);
+        break;
+    case Qt::Key_Backspace:
+    case Qt::Key_PageUp:
+        follow(HelpLink::back);
+        break;
+    case Qt::Key_PageDown:
+        follow(HelpLink::next);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void HelpWindow::follow(HelpLink link)

@@ -27,6 +27,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Enter or Space follows the label with the focus; Escape is Exit, Home is Home, Backspace
+    // (or Page Up) is Back and Page Down is Next.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void follow(HelpLink link);

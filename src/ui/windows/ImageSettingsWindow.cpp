@@ -1,10 +1,12 @@
 #include "ui/windows/ImageSettingsWindow.h"
 
 #include "ui/platform/ResourceFiles.h"
+#include "ui/widgets/FocusFrame.h"
 #include "ui/widgets/GameFonts.h"
 #include "ui/widgets/ShownPicture.h"
 #include "ui/widgets/ShownSizeStyle.h"
 #include "ui/widgets/ToolWindowFrame.h"
+#include "ui/widgets/WindowKeys.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -79,6 +81,9 @@ ImageSettingsWindow::ImageSettingsWindow(
     connect(button(this, shown, "Command2", "Exit", 2400), &QPushButton::clicked, this,
         &QWidget::close);
 
+    new FocusFrame(*this, shown);
+    new WindowKeys(
+        *this, [this] { close(); }, [this] { ok(); });
     showChoice();
     activated();
 }

@@ -3,16 +3,19 @@
 #include "game/Game.h"
 #include "ui/platform/ResourceFiles.h"
 #include "ui/platform/SoundPlayer.h"
+#include "ui/widgets/FocusFrame.h"
 #include "ui/widgets/GameFonts.h"
 #include "ui/widgets/ShownPicture.h"
 #include "ui/widgets/ShownSizeStyle.h"
 #include "ui/widgets/ToolWindowFrame.h"
+#include "ui/widgets/WindowKeys.h"
 #include "ui/windows/SetupErrorWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -127,6 +130,9 @@ void NewGameDialog::build()
         comboBox(this, m_shown, "name2", { 2500, 1800, 1455, 315 }) };
     m_minutes = comboBox(this, m_shown, "minutes", { 2520, 2280, 1095, 315 });
     m_minutes->addItems({ "4 minutes", "3 minutes", "2 minutes", "1 minute" });
+    // The box is narrow for "4 minutes": its text takes the margins the line keeps inside, so
+    // that it shows whole instead of scrolled off at the left.
+    m_minutes->lineEdit()->setTextMargins(-2, 0, -2, 0);
     m_level = boxedLabel(this, m_shown, "Label1", { 2500, 2760, 1095, 315 }, true);
     QCheckBox* timeon = checkBox(this, m_shown, "timeon", { 2500, 3310, 200, 200 });
     QCheckBox* timeoff = checkBox(this, m_shown, "timeoff", { 2500, 3620, 200, 200 });
@@ -149,6 +155,10 @@ void NewGameDialog::build()
     followShownSize(*exitButton, m_shown);
     connect(startButton, &QPushButton::clicked, this, &NewGameDialog::start);
     connect(exitButton, &QPushButton::clicked, this, &NewGameDialog::closeAll);
+    // Start is the default button, as in the form's own design.
+    new WindowKeys(
+        *this, [exitButton] { exitButton->click(); }, [startButton] { startButton->click(); });
+    new FocusFrame(*this, m_shown);
 }
 
 void NewGameDialog::connectToForm()

@@ -3,12 +3,14 @@
 #include "save/SaveFolder.h"
 #include "ui/platform/ResourceFiles.h"
 #include "ui/widgets/BoardControl.h"
+#include "ui/widgets/FocusFrame.h"
 #include "ui/widgets/GameFonts.h"
 #include "ui/widgets/KeptOverMainWindow.h"
 #include "ui/widgets/PrintSurface.h"
 #include "ui/widgets/ShownPicture.h"
 #include "ui/widgets/ShownSizeStyle.h"
 #include "ui/widgets/ToolWindowFrame.h"
+#include "ui/widgets/WindowKeys.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -96,6 +98,8 @@ RecordsWindow::RecordsWindow(
     m_surface->setTextColour(red);
     build();
     m_surface->lower();
+    new FocusFrame(*this, m_shown);
+    new WindowKeys(*this, [this] { close(); });
     showPage(page);
 }
 
@@ -127,6 +131,7 @@ void RecordsWindow::build()
         button->setPixmap(shownPicture(resourceFile(foot.picture), m_shown, *this));
         button->move(m_shown.point(foot.left, footTop));
         button->adjustSize();
+        button->setFocusPolicy(Qt::StrongFocus);
         connect(button, &BoardControl::clicked, this, [this, page = foot.page] {
             if (page)
                 showPage(*page);

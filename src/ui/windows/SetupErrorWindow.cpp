@@ -6,6 +6,7 @@
 #include "ui/widgets/ShownPicture.h"
 #include "ui/widgets/ToolWindowFrame.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <algorithm>
@@ -97,13 +98,31 @@ QString SetupErrorWindow::nameProblem() const
 
 void SetupErrorWindow::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton
-        && m_ok->geometry().contains(event->position().toPoint())) {
-        // The dialog takes over before this window goes, so the main window never comes between.
-        emit continued();
-        close();
-    }
+    if (event->button() == Qt::LeftButton && m_ok->geometry().contains(event->position().toPoint()))
+        proceed();
     QWidget::mouseReleaseEvent(event);
+}
+
+void SetupErrorWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Continue is the window's one button: Enter, Space and Escape all press it.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Escape:
+        proceed();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void SetupErrorWindow::proceed()
+{
+    // The dialog takes over before this window goes, so the main window never comes between.
+    emit continued();
+    close();
 }
 
 } // namespace zorbel

@@ -26,8 +26,11 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void proceed();
+
     PrintSurface* m_surface;
     QLabel* m_nameProblem;
     QLabel* m_ok;
