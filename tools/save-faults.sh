@@ -83,11 +83,17 @@ def match_script(name1, name2, counters):
 
 
 def snapshot(program_folder):
-    """Every file under Save/ whose path has no hidden part, with its bytes."""
+    """Every file under Save/ whose path has no hidden part, with its bytes. The match's replay is
+    a set of its own, kept after the match's files and named by the clock, so Replays/ is not
+    part of the set under test."""
     root = os.path.join(program_folder, "Save")
     found = {}
     for folder, subfolders, files in os.walk(root):
-        subfolders[:] = [name for name in subfolders if not name.startswith(".")]
+        subfolders[:] = [
+            name
+            for name in subfolders
+            if not name.startswith(".") and not (folder == root and name == "Replays")
+        ]
         for name in files:
             if name.startswith("."):
                 continue
