@@ -30,6 +30,7 @@ private slots:
     void pagingBetweenTextPagesNeverShowsTheList();
     void everyPageIsPrintedAsItsTextStands();
     void exitAndTheMainWindowCloseItAndItReopensAtHome();
+    void itCannotBeDraggedAway();
     void itPlacesItselfAgainWhenActivated();
 
 private:
@@ -279,6 +280,15 @@ void HelpWindowTest::exitAndTheMainWindowCloseItAndItReopensAtHome()
     expectList(true);
     QVERIFY(title()->isVisible());
     QVERIFY(help()->printed().lines().empty());
+}
+
+void HelpWindowTest::itCannotBeDraggedAway()
+{
+    open();
+    QVERIFY(QTest::qWaitForWindowActive(help()));
+    const QPoint place = help()->pos();
+    help()->move(place + QPoint(200, 10)); // as the window manager moves a dragged window
+    QCOMPARE(help()->pos(), place);
 }
 
 void HelpWindowTest::itPlacesItselfAgainWhenActivated()

@@ -19,16 +19,22 @@ KeptOverMainWindow::KeptOverMainWindow(
 
 bool KeptOverMainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &m_window && event->type() == QEvent::ActivationChange
-        && m_window.isActiveWindow())
+    // A window dragged by its title bar goes back at once; one moved while another window was
+    // active goes back when it is active again.
+    const bool activated = event->type() == QEvent::ActivationChange && m_window.isActiveWindow();
+    const bool moved = event->type() == QEvent::Move && m_window.isVisible();
+    if (watched == &m_window && (activated || moved))
         place();
     return false;
 }
 
 void KeptOverMainWindow::place()
 {
-    if (m_mainWindow)
-        m_window.move(m_mainWindow->pos() + m_shown.point(m_offset.x(), m_offset.y()));
+    if (!m_mainWindow)
+        return;
+    const QPoint place = m_mainWindow->pos() + m_shown.point(m_offset.x(), m_offset.y());
+    if (m_window.pos() != place)
+        m_window.move(place);
 }
 
 } // namespace zorbel

@@ -9,8 +9,8 @@ class QWidget;
 
 namespace zorbel {
 
-// Keeps a tool window at its place over the main window: put there now, and again each time it
-// becomes the active window, so that a window the player dragged away comes back.
+// Keeps a tool window at its place over the main window: put there now, again whenever it is
+// moved, and each time it becomes the active window, so that it cannot be dragged away.
 class KeptOverMainWindow : public QObject {
     Q_OBJECT
 
