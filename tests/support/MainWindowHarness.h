@@ -8,6 +8,7 @@
 #include "core/VirtualScheduler.h"
 #include "ui/main/MainWindow.h"
 
+#include <QAction>
 #include <QTest>
 #include <initializer_list>
 
@@ -28,6 +29,18 @@ struct MainWindowHarness {
         // The start-up track starts once the board's first frame is on the screen.
         if (!QTest::qWaitFor([this] { return window.firstFrameShown(); }))
             qWarning("the main window's first frame was not shown");
+    }
+
+    // Chooses the menu entry and makes the kept window it opens the active one, as a player
+    // working in it would; the offscreen platform leaves activation to be asked for.
+    QWidget* openActive(const char* entry, GameWindow kept)
+    {
+        window.findChild<QAction*>(entry)->trigger();
+        QWidget* opened = window.window(kept);
+        opened->activateWindow();
+        if (!QTest::qWaitFor([opened] { return opened->isActiveWindow(); }))
+            qWarning("%s did not become active", entry);
+        return opened;
     }
 
     void queue(std::initializer_list<int> values)

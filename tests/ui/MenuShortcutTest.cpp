@@ -28,13 +28,7 @@ private:
     MainWindow& window() { return m_harness->window; }
     QWidget* openByMenu(const char* entry, GameWindow kept)
     {
-        window().findChild<QAction*>(entry)->trigger();
-        QWidget* opened = window().window(kept);
-        // The player works in it: it is the active window, not only shown over the active one.
-        opened->activateWindow();
-        if (!QTest::qWaitFor([opened] { return opened->isActiveWindow(); }))
-            qWarning("%s did not become active", entry);
-        return opened;
+        return m_harness->openActive(entry, kept);
     }
 
     std::unique_ptr<testing::MainWindowHarness> m_harness;

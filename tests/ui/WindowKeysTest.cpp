@@ -40,16 +40,7 @@ private slots:
 
 private:
     MainWindow& window() { return m_harness->window; }
-    QWidget* open(const char* entry, GameWindow kept)
-    {
-        window().findChild<QAction*>(entry)->trigger();
-        QWidget* opened = window().window(kept);
-        // Keys go to the active window, which the offscreen platform leaves to be asked for.
-        opened->activateWindow();
-        if (!QTest::qWaitFor([opened] { return opened->isActiveWindow(); }))
-            qWarning("%s did not become active", entry);
-        return opened;
-    }
+    QWidget* open(const char* entry, GameWindow kept) { return m_harness->openActive(entry, kept); }
     template <typename T = QWidget> T* in(QWidget* parent, const char* name)
     {
         return parent->findChild<T*>(name);
