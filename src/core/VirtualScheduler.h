@@ -15,6 +15,8 @@ public:
     // Moves time forward by `duration`, running every call that falls due on the way (one due
     // exactly at the end included) in order of due time, ties in the order they were asked for.
     void advance(Millis duration);
+    // When the first call pending falls due; nothing when none is pending.
+    std::optional<Millis> nextDue() const { return m_queue.nextDue(); }
 
 private:
     Millis m_now = 0;

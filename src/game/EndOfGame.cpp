@@ -90,19 +90,21 @@ void updateProfilesAndRecords(const SaveFolder& saveFolder, MatchFiles& files,
         formatScoreTable(updateRecords(records, result, *rankPoints, today)));
 }
 
-// `saving` is what the player must know of the files: nothing, or a sentence.
-void showEndNotice(MatchContext& match, const StartedMatch& started, const std::string& saving)
+} // namespace
+
+void showMatchEnd(MatchContext& match, const std::string& name1, const std::string& name2,
+    const std::string& sentence)
 {
     const MatchState& s = match.state;
-    const std::string winner = s.finalPoints1 > s.finalPoints2 ? started.name1
-        : s.finalPoints2 > s.finalPoints1                      ? started.name2
+    const std::string winner = s.finalPoints1 > s.finalPoints2 ? name1
+        : s.finalPoints2 > s.finalPoints1                      ? name2
                                                                : "Great Game";
+    match.disable(Control::bounce);
     match.view.setNoticeText(Notice::FormEnd, "Label2", winner);
-    match.view.setNoticeText(Notice::FormEnd, "Label3", saving);
+    match.view.setNoticeText(Notice::FormEnd, "Label3", sentence);
     match.view.showNotice(Notice::FormEnd);
     match.view.playSound(Sound::applause);
 }
-} // namespace
 
 std::optional<std::string> endOfGame(MatchContext& match, const SaveFolder& saveFolder,
     const DateSource& date, const StartedMatch& started,
@@ -132,12 +134,11 @@ std::optional<std::string> endOfGame(MatchContext& match, const SaveFolder& save
             saving += (saving.empty() ? "" : " ") + *replayProblem;
     }
 
-    match.disable(Control::bounce);
     // The notice names the players as the board shows them. Under the winner it tells what went
     // wrong with the files, or else why an untimed match left no rank or record behind.
     if (saving.empty() && !players.timerOn)
         saving = "Untimed matches are practice: they earn no rank or record.";
-    showEndNotice(match, started, saving);
+    showMatchEnd(match, started.name1, started.name2, saving);
     return saveProblem;
 }
 

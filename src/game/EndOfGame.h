@@ -17,6 +17,12 @@ struct StartedMatch {
     bool timerOn = false;
 };
 
+// The last tick has run: the bounce goes dark and the end notice names the winner by the names
+// given, with `sentence` under it (what the player must know of the files, or nothing), to
+// applause.
+void showMatchEnd(MatchContext& match, const std::string& name1, const std::string& name2,
+    const std::string& sentence);
+
 // The match is over: with the turn timer on both profiles and the records are updated, after
 // every match the high scores, all saved together or not at all; then the bounce goes dark and the
 // end notice names the winner, and says so when the match could not be saved. Returns that

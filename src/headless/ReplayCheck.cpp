@@ -1,33 +1,15 @@
 #include "headless/ReplayCheck.h"
 
 #include "core/TemporaryFolder.h"
-#include "game/MatchRecorder.h"
+#include "game/ReplayPlayback.h"
+#include "game/ReplayText.h"
 #include "headless/ScriptRunner.h"
 #include "save/ReplayFiles.h"
-#include "save/TextLines.h"
 
 #include <algorithm>
 #include <sstream>
 
 namespace zorbel {
-
-namespace {
-// The refusal when the file cannot be a replay of this format at all; nothing when it can.
-std::optional<std::string> formatProblem(const std::string& shown, const std::string& bytes)
-{
-    const std::vector<std::string> lines = splitLines(bytes);
-    const std::string_view formatPrefix = "# Zorbel replay ";
-    if (lines.empty() || !lines.front().starts_with(formatPrefix))
-        return "The file " + shown + " is not a Zorbel replay.";
-    if (lines.front() != replayFormatLine)
-        return "The replay " + shown + " is in format " + lines.front().substr(formatPrefix.size())
-            + ", which this version of Zorbel does not play.";
-    const bool ended = bytes.ends_with("\n") && lines.back() == replayEndLine;
-    if (!ended)
-        return "The replay " + shown + " is cut short.";
-    return std::nullopt;
-}
-} // namespace
 
 ReplayCheck checkReplay(const std::filesystem::path& file, const FileSystem& fileSystem)
 {
@@ -43,8 +25,12 @@ ReplayCheck checkReplay(const std::filesystem::path& file, const FileSystem& fil
     case FileRead::Result::read:
         break;
     }
-    if (auto problem = formatProblem(shown, read.bytes))
-        return { std::move(problem), {} };
+    // The game's own reading and playing of a replay decides, as the replays window's does.
+    const ReadReplay replay = readReplay(shown, read.bytes);
+    if (!replay.replay)
+        return { replay.refusal, {} };
+    if (auto mismatch = replayMismatch(shown, *replay.replay))
+        return { std::move(mismatch), {} };
 
     // The match is played on a folder of its own, so the replay writes nothing a player keeps.
     const TemporaryFolder folder("zorbel-replay");

@@ -1,8 +1,9 @@
 #include "headless/ScriptRunner.h"
 
 #include "game/NewGameForm.h"
+#include "game/ReplayText.h"
+#include "game/ScriptLine.h"
 #include "headless/MatchFields.h"
-#include "headless/ScriptLine.h"
 #include "headless/StateLines.h"
 #include "save/FileSystem.h"
 #include "save/TextLines.h"
@@ -95,12 +96,7 @@ void ScriptRunner::execute(const std::vector<std::string>& words)
         requireArguments(words, 1, "wait MS");
         wait(words[1]);
     } else if (command == "clicks") {
-        if (words.size() < 3 || words.size() % 2 == 0)
-            throw ScriptError("usage: clicks MS CONTROL [MS CONTROL ...]");
-        for (std::size_t i = 1; i < words.size(); i += 2) {
-            wait(words[i]);
-            click(words[i + 1]);
-        }
+        clicks(words);
     } else if (command == "set") {
         requireArguments(words, 2, "set NAME VALUE");
         set(words[1], parseNumber(words[2]));
@@ -171,6 +167,31 @@ void ScriptRunner::click(const std::string& name)
     const RecordingView::ControlState& shown = m_view.control(*control);
     if (shown.enabled && shown.visible)
         m_game.match().click(*control);
+}
+
+void ScriptRunner::clicks(const std::vector<std::string>& words)
+{
+    // Each click after its wait, written out ("523 roll") or short, as replays keep them ("523r").
+    const bool writtenOut
+        = words.size() > 1 && words[1].find_first_not_of("0123456789") == std::string::npos;
+    if (writtenOut) {
+        if (words.size() < 3 || words.size() % 2 == 0)
+            throw ScriptError("usage: clicks MS CONTROL [MS CONTROL ...]");
+        for (std::size_t i = 1; i < words.size(); i += 2) {
+            wait(words[i]);
+            click(words[i + 1]);
+        }
+        return;
+    }
+    if (words.size() < 2)
+        throw ScriptError("usage: clicks MS CONTROL [MS CONTROL ...]");
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        const auto shortClick = readShortClick(words[i]);
+        if (!shortClick)
+            throw ScriptError("'" + words[i] + "' is not a click");
+        wait(std::to_string(shortClick->after));
+        click(std::string(controlName(shortClick->control)));
+    }
 }
 
 void ScriptRunner::wait(const std::string& milliseconds)

@@ -43,6 +43,7 @@ public:
 private:
     void execute(const std::vector<std::string>& words);
     void newMatch(const std::vector<std::string>& words);
+    void clicks(const std::vector<std::string>& words);
     void click(const std::string& name);
     void wait(const std::string& milliseconds);
     void set(const std::string& name, int value);

@@ -68,15 +68,14 @@ TEST_F(ReplayKeepingTest, AMatchPlayedToItsEndIsKeptAsAScriptOfItsSetupDrawsAndC
     finish();
     ASSERT_TRUE(game.lastReplay());
     const std::string& replay = *game.lastReplay();
-    // Every draw first, in the order they were made, then the clicks, each after its wait.
-    EXPECT_TRUE(replay.starts_with("# Zorbel replay 1\r\n"
+    // Every draw first, in the order they were made, then the clicks, each after its wait,
+    // written short.
+    EXPECT_TRUE(replay.starts_with("# Zorbel replay 2\r\n"
                                    "new 2 \"Ann\" \"Bob \"\"B\"\"\" 1 on\r\n"
                                    "set clock 10\r\n"
                                    "rng 7 3 4 2"))
         << replay;
-    EXPECT_NE(replay.find("\r\nclicks 0 bounce 0 roll 250 right1 0 up2 0 kick\r\nwait "),
-        std::string::npos)
-        << replay;
+    EXPECT_NE(replay.find("\r\nclicks 0b 0r 250r1 0u2 0k\r\nwait "), std::string::npos) << replay;
     EXPECT_TRUE(replay.ends_with("expect t2c 0\r\n# end of replay\r\n")) << replay;
     EXPECT_EQ(keptReplays(game.saveFolder()),
         std::vector<std::string> { "2026-12-13 20-15-00 Ann v Bob _B_.zs" });

@@ -71,13 +71,17 @@ expect now 1001
     EXPECT_EQ(run.out, "");
 }
 
-// The same turn as a replay writes it: every draw first, then the clicks, each after its wait, and
-// a double quote in a name written twice.
+// The same turn as a replay writes it: every draw first, then the clicks, each after its wait,
+// written out or short, and a double quote in a name written twice.
 TEST(ScriptRunner, ClicksWaitsThenClicksEachControlInTurn)
 {
-    const ScriptResult run = runScript(R"(new 2 Ann "Bob ""Bo"" Smith" 2 on
+    for (const char* clicks : { "clicks 0 bounce 0 roll 400 right1 0 down2 0 down2 100 kick",
+             "clicks 0b 0r 400r1 0d2 0d2 100k" }) {
+        SCOPED_TRACE(clicks);
+        const ScriptResult run = runScript(R"(new 2 Ann "Bob ""Bo"" Smith" 2 on
 rng 4 9 2 3
-clicks 0 bounce 0 roll 400 right1 0 down2 0 down2 100 kick
+)" + std::string(clicks)
+            + R"(
 wait 1001
 expect player 2
 expect ball.x 5420
@@ -86,8 +90,9 @@ expect m2 1
 expect now 1501
 file Game/Setup
 )");
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("\nBob \"Bo\" Smith\n"), std::string::npos) << run.out;
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find("\nBob \"Bo\" Smith\n"), std::string::npos) << run.out;
+    }
 }
 
 TEST(ScriptRunner, StatePrintsEveryNameInAStableOrder)
@@ -185,6 +190,7 @@ TEST(ScriptRunner, AnswersABadLineWithItsNumberAndStatusOne)
         { "clicks without a control after a wait", "clicks 5 roll 7\n",
             "line 1: usage: clicks MS CONTROL [MS CONTROL ...]\n" },
         { "clicks on no such control", "clicks 5 goalpost\n", "line 1: cannot click 'goalpost'\n" },
+        { "a short click on no control", "clicks 5x\n", "line 1: '5x' is not a click\n" },
         { "no such control", "click goalpost\n", "line 1: cannot click 'goalpost'\n" },
         { "a control that takes no click", "click ball1\n", "line 1: cannot click 'ball1'\n" },
         { "unknown name to set", "set colour 3\n", "line 1: cannot set 'colour'\n" },

@@ -1,4 +1,4 @@
-#include "headless/ScriptLine.h"
+#include "game/ScriptLine.h"
 
 namespace zorbel {
 
