@@ -132,6 +132,12 @@ void ReplayPlayback::playTo(Millis time)
     time = std::min(time, m_length);
     while (run.nextClick < m_replay.clicks.size() && run.nextClickAt <= time) {
         run.scheduler.advance(run.nextClickAt - run.scheduler.now());
+        // The click that reached the board put away the notices over it, as the main window
+        // does when a click on the board makes it the active window.
+        for (const Notice notice : allNotices) {
+            if (run.board.isOpen(notice))
+                run.board.closeNotice(notice);
+        }
         const Control control = m_replay.clicks[run.nextClick].control;
         // As on the board, a click reaches only a control that takes it.
         if (run.board.takesClick(control))

@@ -27,6 +27,8 @@ public:
     // From now on every change passes on to `shown`, which is first made to show this board as
     // it stands, its notices included (no sound is played). Null keeps the changes here alone.
     void showOn(MatchView* shown);
+    // Every change from now on passes on to `shown` as well, which already shows this board.
+    void passChangesTo(MatchView* shown) { m_shown = shown; }
 
     void setText(Control label, std::string_view text) override;
     void setVisible(Control control, bool visible) override;

@@ -104,6 +104,8 @@ struct MatchState {
 
     // The value behind every counter label (zero for any other control).
     std::array<int, controlCount> counters {};
+
+    bool operator==(const MatchState&) const = default;
 };
 
 // Whether the computer kicks for the player (1 or 2) rather than a human.

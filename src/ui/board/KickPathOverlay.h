@@ -18,6 +18,8 @@ class KickPathOverlay : public QWidget {
 
 public:
     KickPathOverlay(BoardWidget& board, const Match& match);
+    // The match drawn from: the one in play, or a replay shown on the board.
+    void follow(const Match& match);
 
     // Options > Show Kick Path.
     void setSwitchedOn(bool on);
@@ -35,7 +37,7 @@ protected:
 
 private:
     BoardWidget& m_board;
-    const Match& m_match;
+    const Match* m_match;
     bool m_switchedOn = false;
 };
 

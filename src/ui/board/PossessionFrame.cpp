@@ -11,7 +11,7 @@ namespace zorbel {
 PossessionFrame::PossessionFrame(BoardWidget& board, const Match& match)
     : QWidget(&board)
     , m_board(board)
-    , m_match(match)
+    , m_match(&match)
 {
     setObjectName("possession");
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -19,9 +19,15 @@ PossessionFrame::PossessionFrame(BoardWidget& board, const Match& match)
     lower(); // over the background, under the counters the panel holds
 }
 
+void PossessionFrame::follow(const Match& match)
+{
+    m_match = &match;
+    update();
+}
+
 int PossessionFrame::litPanel() const
 {
-    const MatchState& s = m_match.state();
+    const MatchState& s = m_match->state();
     // The bounce button stands on the board while the ball waits for the umpire.
     const bool matchOn = s.minutesPerQuarter > 0 && s.quarter <= 4;
     const bool awaitingBounce = !m_board.control(Control::bounce)->isHidden();

@@ -15,6 +15,8 @@ class PossessionFrame : public QWidget {
 
 public:
     PossessionFrame(BoardWidget& board, const Match& match);
+    // The match drawn from: the one in play, or a replay shown on the board.
+    void follow(const Match& match);
 
     // 1 or 2 for the player whose panel is lit, 0 for none.
     int litPanel() const;
@@ -24,7 +26,7 @@ protected:
 
 private:
     BoardWidget& m_board;
-    const Match& m_match;
+    const Match* m_match;
 };
 
 } // namespace zorbel

@@ -52,7 +52,8 @@ void QtMatchView::move(Control control, int x, int y)
 
 void QtMatchView::showNotice(Notice notice)
 {
-    m_mainWindow.raise();
+    if (m_noticesTakeKeys)
+        m_mainWindow.raise();
     QPointer<NoticeWindow>& window = m_notices[static_cast<std::size_t>(notice)];
     if (!openNotice(notice))
         window = new NoticeWindow(notice, m_board.shownSize(), &m_mainWindow, m_clock);
@@ -60,8 +61,10 @@ void QtMatchView::showNotice(Notice notice)
     for (auto text = texts.constBegin(); text != texts.constEnd(); ++text)
         window->setLabelText(text.key(), text.value());
     window->placeOver(&m_mainWindow);
+    window->setAttribute(Qt::WA_ShowWithoutActivating, !m_noticesTakeKeys);
     window->show();
-    window->activateWindow();
+    if (m_noticesTakeKeys)
+        window->activateWindow();
 }
 
 NoticeWindow* QtMatchView::openNotice(Notice notice) const

@@ -30,6 +30,10 @@ public:
     void playSound(Sound sound) override;
     void stopSound() override;
 
+    // Whether a notice that opens takes the keyboard, as it does in a match; a replay's notices
+    // leave it with the replay's controls.
+    void setNoticesTakeKeys(bool take) { m_noticesTakeKeys = take; }
+
     // The notice if it is open, else null.
     NoticeWindow* openNotice(Notice notice) const;
     // Called after every change the match makes to the board's controls, for what is drawn from
@@ -45,6 +49,7 @@ private:
     // What the match last put in each notice's labels, by label name, for a notice opened later.
     std::array<QMap<QString, QString>, allNotices.size()> m_noticeTexts;
     std::function<void()> m_boardChanged = [] {};
+    bool m_noticesTakeKeys = true;
 };
 
 } // namespace zorbel

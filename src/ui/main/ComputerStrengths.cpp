@@ -29,9 +29,8 @@ ComputerStrengths::ComputerStrengths(QObject& mainWindow, const MainMenu& menu, 
     }
 }
 
-void ComputerStrengths::showOnBoard()
+void ComputerStrengths::showOnBoard(const MatchState& s)
 {
-    const MatchState& s = m_game.match().state();
     m_board.setNameNote(Control::p2,
         s.humanPlayers == 1 ? QString::fromUtf8(strengthName(s.computerStrength)) : QString());
 }

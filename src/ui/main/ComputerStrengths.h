@@ -8,6 +8,7 @@ namespace zorbel {
 
 class BoardWidget;
 class Game;
+struct MatchState;
 class MainMenu;
 
 // Options > Computer: Easy, Classic or Strong, the one the game keeps checked. A choice is saved at
@@ -22,8 +23,8 @@ public:
     ComputerStrengths(QObject& mainWindow, const MainMenu& menu, Game& game, BoardWidget& board,
         std::function<void(const std::filesystem::path&)> reportNotSaved);
 
-    // Puts the strength of the match under way on player two's name; called as the board changes.
-    void showOnBoard();
+    // Puts the strength of the match shown on player two's name; called as the board changes.
+    void showOnBoard(const MatchState& shown);
 
 private:
     Game& m_game;

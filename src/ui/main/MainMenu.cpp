@@ -16,6 +16,7 @@ const std::vector<MenuEntry>& mainMenu()
                 { "Records", "mnuFileRecords", "Ctrl+R", {}, fileRecords },
                 { "Statistics", "mnuFileStatistics", "Ctrl+S", {}, fileStatistics },
                 { "High Scores", "mnuFileHighscores", "Ctrl+H", {}, fileHighScores },
+                { "Replays...", "mnuFileReplays", "", {}, fileReplays },
                 { "-", "mnuFileBar2", "", {} },
                 { "Exit", "mnuFileExit", "Ctrl+X", {}, fileExit } } },
         { "&Options", "mnuOptions", "",

@@ -20,6 +20,7 @@ enum class MenuItem {
     fileRecords,
     fileStatistics,
     fileHighScores,
+    fileReplays,
     fileExit,
     screen, // the Screen submenu, which offers the sizes that fit as it opens
     screenSize, // the number: the size in percent

@@ -1,5 +1,6 @@
 #include "ui/main/MainWindow.h"
 
+#include "game/ReplayPlayback.h"
 #include "ui/board/KeyboardPlay.h"
 #include "ui/board/KickPathOverlay.h"
 #include "ui/board/PossessionFrame.h"
@@ -13,6 +14,7 @@
 #include "ui/windows/ImageSettingsWindow.h"
 #include "ui/windows/NewGameDialog.h"
 #include "ui/windows/RecordsWindow.h"
+#include "ui/windows/ReplaysWindow.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -43,13 +45,18 @@ MainWindow::MainWindow(Scheduler& scheduler, RandomSource& random, AudioChannel&
     , m_sound(audio)
     , m_board(new BoardWidget(m_shown, this))
     , m_view(*m_board, m_sound, *this, scheduler)
-    , m_game(scheduler, random, m_view, programFolder, date)
+    , m_matchTime(scheduler)
+    , m_game(m_matchTime, random, m_matchBoard, programFolder, date)
     , m_kickPath(new KickPathOverlay(*m_board, m_game.match()))
     , m_possession(new PossessionFrame(*m_board, m_game.match()))
     , m_menu(*menuBar())
+    , m_replayOnBoard(*m_board, m_view, m_matchBoard, m_matchTime,
+          [this](const Match* replay) { showMatch(replay ? *replay : m_game.match()); })
     , m_browser(std::move(browser))
     , m_beep(&QApplication::beep)
 {
+    // The board already shows what the kept board holds: the board as designed.
+    m_matchBoard.passChangesTo(&m_view);
     setObjectName("form1");
     setWindowTitle(" Zorbel 3.0");
     setCentralWidget(m_board);
@@ -57,14 +64,17 @@ MainWindow::MainWindow(Scheduler& scheduler, RandomSource& random, AudioChannel&
     // F10 opens the menu bar at File, as Alt with a menu's letter opens that menu.
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
         [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
-    connect(m_board, &BoardWidget::clicked, this,
-        [this](Control control) { m_game.match().click(control); });
+    // A replay's board takes no clicks or keys.
+    connect(m_board, &BoardWidget::clicked, this, [this](Control control) {
+        if (!m_replayOnBoard.shown())
+            m_game.match().click(control);
+    });
     m_view.onBoardChange([this] {
         m_kickPath->update();
         m_possession->update();
         showHowToBegin();
         if (m_computer)
-            m_computer->showOnBoard();
+            m_computer->showOnBoard(shownMatch().state());
     });
     new KeyboardPlay(*m_board, *this);
     // The kept switches hold before the start-up track would play.
@@ -77,6 +87,11 @@ MainWindow::MainWindow(Scheduler& scheduler, RandomSource& random, AudioChannel&
     // The strength kept is read as the game starts up.
     m_computer = new ComputerStrengths(*this, m_menu, m_game, *m_board,
         [this](const std::filesystem::path& file) { reportNotSaved(file); });
+}
+
+MainWindow::~MainWindow()
+{
+    delete window(GameWindow::replays);
 }
 
 void MainWindow::startUp()
@@ -139,6 +154,7 @@ void MainWindow::connectMenu()
     onChoice(MenuItem::fileRecords, [this] { openRecords(RecordsPage::gameRecords); });
     onChoice(MenuItem::fileStatistics, [this] { openRecords(RecordsPage::playerStatistics); });
     onChoice(MenuItem::fileHighScores, [this] { openRecords(RecordsPage::highScores); });
+    onChoice(MenuItem::fileReplays, [this] { openReplays(); });
     onChoice(MenuItem::fileExit, [this] { exitGame(); });
     onChoice(MenuItem::saveSettings, [this] {
         if (!m_game.appearance().saveSettings())
@@ -210,13 +226,18 @@ void MainWindow::awaitActivation(QWidget* window)
 
 void MainWindow::activated()
 {
-    // Every window it keeps but the browser, and every notice.
+    // Every window it keeps but the browser and the replays, and every notice: the match's
+    // through its kept board, which remembers them closed.
     for (const auto& [kept, window] : m_windows) {
-        if (kept != GameWindow::browser && this->window(kept))
+        if (kept != GameWindow::browser && kept != GameWindow::replays && this->window(kept))
             window->close();
     }
-    for (const Notice notice : allNotices)
-        m_view.closeNotice(notice);
+    for (const Notice notice : allNotices) {
+        if (m_replayOnBoard.shown())
+            m_view.closeNotice(notice);
+        else
+            m_matchBoard.closeNotice(notice);
+    }
     setWindowTitle(" Zorbel");
 }
 
@@ -238,6 +259,9 @@ void MainWindow::openHelp()
 
 void MainWindow::openNewGame()
 {
+    // A new game is for the board: a replay gives it back first.
+    if (QWidget* replays = window(GameWindow::replays))
+        replays->close();
     activated();
     auto* dialog = new NewGameDialog(this, m_shown,
         { m_game, m_sound, m_newGameMemory, m_beep,
@@ -254,6 +278,33 @@ void MainWindow::openRecords(RecordsPage page)
     activated();
     auto* records = new RecordsWindow(this, m_shown, m_game.saveFolder(), page);
     showOpened(GameWindow::records, records);
+}
+
+void MainWindow::openReplays()
+{
+    activated();
+    if (QWidget* open = window(GameWindow::replays)) {
+        open->activateWindow();
+        return;
+    }
+    auto* replays
+        = new ReplaysWindow(this, m_shown, m_game.saveFolder(), m_replayOnBoard, m_scheduler);
+    showOpened(GameWindow::replays, replays);
+}
+
+const Match& MainWindow::shownMatch() const
+{
+    if (const ReplayPlayback* replay = m_replayOnBoard.shown())
+        return replay->match();
+    return m_game.match();
+}
+
+void MainWindow::showMatch(const Match& match)
+{
+    m_kickPath->follow(match);
+    m_possession->follow(match);
+    if (m_computer)
+        m_computer->showOnBoard(match.state());
 }
 
 void MainWindow::openBrowser(int view)

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "core/PausableScheduler.h"
 #include "game/Game.h"
 #include "game/NewGameMemory.h"
 #include "game/RecordsViews.h"
+#include "match/KeptBoard.h"
 #include "ui/board/BoardWidget.h"
 #include "ui/board/QtMatchView.h"
 #include "ui/main/BrowserLauncher.h"
 #include "ui/main/MainMenu.h"
+#include "ui/main/ReplayOnBoard.h"
 #include "ui/platform/ResourceFiles.h"
 #include "ui/platform/SoundPlayer.h"
 #include "ui/widgets/ShownSize.h"
@@ -35,6 +38,7 @@ enum class GameWindow {
     about, // `form8`
     help, // `Form9`
     records, // `Form10`
+    replays, // `FormReplays`, which stays open when the main window becomes active
     start, // `FormStart`, on the screen while the main window loads
     browser, // `MDIForm1`, which stays open when the main window becomes active
 };
@@ -49,12 +53,15 @@ public:
     MainWindow(Scheduler& scheduler, RandomSource& random, AudioChannel& audio,
         const std::filesystem::path& programFolder, const DateSource& date,
         BrowserSetup browser = {});
+    // The replays window and the replay it shows go first, giving the board back.
+    ~MainWindow() override;
 
     Game& game() { return m_game; }
     // Why this copy of the game must end at once: another copy holds the save folder.
     const std::optional<std::string>& refusal() const { return m_refusal; }
     BoardWidget& board() { return *m_board; }
     QtMatchView& view() { return m_view; }
+    const ReplayOnBoard& replayOnBoard() const { return m_replayOnBoard; }
     SoundPlayer& sound() { return m_sound; }
     KickPathOverlay& kickPath() { return *m_kickPath; }
     PossessionFrame& possession() { return *m_possession; }
@@ -98,6 +105,10 @@ private:
     void openHelp();
     void openNewGame();
     void openRecords(RecordsPage page);
+    void openReplays();
+    // The match the board shows: the one in play, or a replay.
+    const Match& shownMatch() const;
+    void showMatch(const Match& match);
     void openBrowser(int view);
     void choosePointer(int pointer);
     // Tells the player that the file could not be replaced; the old one stands.
@@ -116,11 +127,16 @@ private:
     ShownSize m_shown = ShownSize::normal();
     BoardWidget* m_board;
     QtMatchView m_view;
+    // The match in play runs on its own time and draws on a kept board, so that a replay can put
+    // it aside.
+    PausableScheduler m_matchTime;
+    KeptBoard m_matchBoard;
     Game m_game;
     KickPathOverlay* m_kickPath;
     PossessionFrame* m_possession;
     ComputerStrengths* m_computer = nullptr; // made once the game has started up
     MainMenu m_menu;
+    ReplayOnBoard m_replayOnBoard;
     std::optional<std::string> m_refusal;
     std::map<GameWindow, QPointer<QWidget>> m_windows;
     QPointer<QWidget> m_awaitingActivation; // see awaitActivation

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "game/ReplayList.h"
+#include "ui/widgets/ShownSize.h"
+#include "ui/windows/ReplayDriver.h"
+
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QTreeWidget;
+
+namespace zorbel {
+
+class ReplayPlayback;
+class ReplayStage;
+class SaveFolder;
+
+// `FormReplays`, the replays window: the matches kept, newest first, and the controls that play
+// the one chosen on the main board: Watch, Pause, Next Turn, the speed and the position. It writes
+// nothing; closed, it gives the board back as it was.
+class ReplaysWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // The replay plays on as `clock` runs.
+    ReplaysWindow(QWidget* mainWindow, ShownSize shown, const SaveFolder& saveFolder,
+        ReplayStage& stage, Scheduler& clock);
+    ~ReplaysWindow() override;
+
+    // The replay shown on the board, or null.
+    const ReplayPlayback* playback() const { return m_playback.get(); }
+    const ReplayDriver& driver() const { return m_driver; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void listReplays();
+    // The chosen replay on the board from its start, or the sentence that refuses it.
+    void watch();
+    void pauseOrPlay();
+    void nextTurn();
+    void seek(int position);
+    void stopWatching();
+    // The position, the pause button and the controls that need a replay, as they now stand.
+    void showState();
+    // Beside the main window where the screen has room, so that the board stays in view.
+    void placeBesideMainWindow();
+
+    QWidget* m_mainWindow;
+    ShownSize m_shown;
+    const SaveFolder& m_saveFolder;
+    ReplayStage& m_stage;
+    std::vector<KeptReplay> m_kept;
+    std::unique_ptr<ReplayPlayback> m_playback;
+    ReplayDriver m_driver;
+    QTreeWidget* m_list;
+    QLabel* m_note;
+    QPushButton* m_watch;
+    QPushButton* m_pause;
+    QPushButton* m_nextTurn;
+    QComboBox* m_speed;
+    QSlider* m_position;
+    QLabel* m_time;
+    bool m_placed = false;
+};
+
+} // namespace zorbel

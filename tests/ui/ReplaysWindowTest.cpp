@@ -1,0 +1,355 @@
+// Guards File > Replays... on the real widgets, in virtual time: the kept matches listed newest
+// first, a match played in the window shown again on the board as it was played, pause, next turn,
+// the position and the speed, a board that takes no clicks or keys and a match in play that waits
+// meanwhile, the board given back by closing or by File > New, nothing under Save/ written, the
+// window's keys, and a replay that does not reproduce its match refused in one sentence.
+
+#include "ui/windows/ReplaysWindow.h"
+#include "MainWindowHarness.h"
+#include "game/ReplayPlayback.h"
+#include "save/ReplayFiles.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTreeWidget>
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+
+using namespace zorbel;
+
+namespace {
+constexpr Control clickable[] = { Control::bounce, Control::roll, Control::swap, Control::kick,
+    Control::up1, Control::down1, Control::lefty1, Control::right1, Control::up2, Control::down2,
+    Control::lefty2, Control::right2 };
+
+// What the board shows of every control: text, shown, enabled and place; and the open notices.
+using BoardPicture = std::vector<std::tuple<QString, bool, bool, QPoint>>;
+
+// Every file under the folder with its bytes.
+std::map<std::string, std::string> filesWithBytes(const std::filesystem::path& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file())
+            continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        files[std::filesystem::relative(entry.path(), folder).string()] = bytes.str();
+    }
+    return files;
+}
+} // namespace
+
+class ReplaysWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { m_harness = std::make_unique<testing::MainWindowHarness>(); }
+    void cleanup() { m_harness.reset(); }
+
+    void theKeptMatchesAreListedNewestFirst();
+    void aMatchPlayedInTheWindowPlaysAgainOnTheBoardAndWritesNothing();
+    void pauseNextTurnPositionAndSpeed();
+    void aMatchInPlayWaitsAndComesBackWhenTheReplayCloses();
+    void fileNewGivesTheBoardBack();
+    void theBoardTakesNoClicksOrKeysDuringAReplay();
+    void theWindowsKeys();
+    void aReplayThatDoesNotReproduceItsMatchIsRefusedInOneSentence();
+
+private:
+    MainWindow& window() { return m_harness->window; }
+    const SaveFolder& save() { return window().game().saveFolder(); }
+    BoardControl* control(Control c) { return window().board().control(c); }
+
+    // A match of 1-minute quarters played to its end in the window by clicks on what the board
+    // offers, chosen at random, with waits between; its replay is kept.
+    void playAMatchToItsEnd(int players, bool timerOn, std::uint64_t seed);
+    ReplaysWindow* openReplays()
+    {
+        return static_cast<ReplaysWindow*>(
+            m_harness->openActive("mnuFileReplays", GameWindow::replays));
+    }
+    BoardPicture boardPicture();
+    QString text(Control label) { return control(label)->text(); }
+
+    std::unique_ptr<testing::MainWindowHarness> m_harness;
+};
+
+void ReplaysWindowTest::playAMatchToItsEnd(int players, bool timerOn, std::uint64_t seed)
+{
+    std::mt19937_64 choices(seed);
+    const SavedSetup setup { players == 1, players == 2, "Ann", players == 1 ? "Computer" : "Bob",
+        "1 minute", timerOn, !timerOn };
+    const auto previous = window().game().lastReplay();
+    QVERIFY(window().game().start(setup, 8).started());
+    for (int step = 0; step < 20000 && window().game().lastReplay() == previous; ++step) {
+        std::vector<Control> offered;
+        for (Control c : clickable) {
+            if (control(c)->isClickable() && control(c)->isVisible())
+                offered.push_back(c);
+        }
+        if (offered.empty() || choices() % 4 == 0) {
+            m_harness->scheduler.advance(1 + static_cast<Millis>(choices() % 700));
+            continue;
+        }
+        QTest::mouseClick(control(offered[choices() % offered.size()]), Qt::LeftButton);
+    }
+    QVERIFY(window().game().lastReplay() != previous);
+    QVERIFY(!window().game().saveProblem());
+    // The end notice's applause and the last celebration are over.
+    m_harness->scheduler.advance(60000);
+    window().activated();
+}
+
+BoardPicture ReplaysWindowTest::boardPicture()
+{
+    BoardPicture picture;
+    for (int i = 0; i < controlCount; ++i) {
+        const BoardControl* shown = control(static_cast<Control>(i));
+        picture.emplace_back(shown->text(), shown->isVisible(), shown->isClickable(), shown->pos());
+    }
+    for (const Notice notice : allNotices)
+        picture.emplace_back(QString(noticeName(notice).data()),
+            window().view().openNotice(notice) != nullptr, false, QPoint());
+    return picture;
+}
+
+void ReplaysWindowTest::theKeptMatchesAreListedNewestFirst()
+{
+    playAMatchToItsEnd(2, true, 1);
+    const QString finalScore = text(Control::g1) + "." + text(Control::b1) + " ("
+        + text(Control::t1) + ") to " + text(Control::g2) + "." + text(Control::b2) + " ("
+        + text(Control::t2) + ")";
+    // A second match, kept under a later stamp, and a file that is not a replay.
+    playAMatchToItsEnd(1, false, 2);
+    const std::vector<std::string> kept = keptReplays(save());
+    QCOMPARE(kept.size(), 2u);
+    std::filesystem::rename(save().replaysFolder() / kept.front(),
+        save().replaysFolder() / "2026-12-14 09-30-00 Ann v Computer.zs");
+    std::ofstream(save().replaysFolder() / "2026-12-01 10-00-00 Old v Match.zs") << "not a replay";
+
+    auto* replays = openReplays();
+    auto* list = replays->findChild<QTreeWidget*>("ReplayList");
+    QCOMPARE(list->topLevelItemCount(), 3);
+    const QStringList expected[] = {
+        { "2026-12-14 09:30", "Ann v Computer", "", "1 minute" },
+        { "", "Ann v Bob", finalScore, "1 minute" },
+        { "2026-12-01 10:00", "2026-12-01 10-00-00 Old v Match.zs", "", "" },
+    };
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            if (!expected[row][column].isEmpty())
+                QCOMPARE(list->topLevelItem(row)->text(column), expected[row][column]);
+        }
+    }
+    QCOMPARE(list->currentItem(), list->topLevelItem(0));
+}
+
+void ReplaysWindowTest::aMatchPlayedInTheWindowPlaysAgainOnTheBoardAndWritesNothing()
+{
+    playAMatchToItsEnd(2, true, 3);
+    const BoardPicture ended = boardPicture();
+    const auto before = filesWithBytes(save().root());
+
+    auto* replays = openReplays();
+    QTest::mouseClick(replays->findChild<QPushButton*>("Watch"), Qt::LeftButton);
+    const ReplayPlayback* playback = replays->playback();
+    QVERIFY(playback);
+    QVERIFY(window().replayOnBoard().banner()->isVisible());
+    QCOMPARE(window().replayOnBoard().banner()->text(), QString("Replay"));
+    QCOMPARE(replays->windowTitle(), QString("Replay: Ann v Bob"));
+    QCOMPARE(text(Control::p1), QString("Ann"));
+    QCOMPARE(text(Control::t1), QString("0"));
+
+    // Played to its end at 8x, the board ends as the match did, every control and notice alike.
+    replays->findChild<QComboBox*>("Speed")->setCurrentIndex(3);
+    m_harness->scheduler.advance(playback->length() / 8 + 1000);
+    QVERIFY(playback->atEnd());
+    QVERIFY(window().view().openNotice(Notice::FormEnd));
+    window().view().closeNotice(Notice::FormEnd);
+    for (std::size_t i = 0; i < ended.size(); ++i)
+        QCOMPARE(boardPicture()[i], ended[i]);
+    // Seeking back to the start and on to the end again shows the same.
+    auto* position = replays->findChild<QSlider*>("Position");
+    position->setValue(0);
+    QCOMPARE(text(Control::t1), QString("0"));
+    position->setValue(position->maximum());
+    QVERIFY(window().view().openNotice(Notice::FormEnd));
+
+    replays->close();
+    QVERIFY(!window().replayOnBoard().banner());
+    QCOMPARE(filesWithBytes(save().root()), before);
+}
+
+void ReplaysWindowTest::pauseNextTurnPositionAndSpeed()
+{
+    playAMatchToItsEnd(1, false, 4);
+    auto* replays = openReplays();
+    QTest::mouseClick(replays->findChild<QPushButton*>("Watch"), Qt::LeftButton);
+    const ReplayPlayback& playback = *replays->playback();
+    auto* pause = replays->findChild<QPushButton*>("Pause");
+    auto* time = replays->findChild<QLabel*>("Time");
+    QCOMPARE(pause->text(), QString("&Pause"));
+
+    // At 1x the replay keeps time with the game's clock, to the quarter second it wakes at least
+    // every; at 4x it runs four times as fast.
+    auto keepsTime = [&](Millis expected, Millis slack) {
+        QVERIFY2(playback.position() <= expected && playback.position() >= expected - slack,
+            qPrintable(QString::number(playback.position())));
+    };
+    m_harness->scheduler.advance(3000);
+    keepsTime(3000, 250);
+    replays->findChild<QComboBox*>("Speed")->setCurrentIndex(2);
+    const Millis fromHere = playback.position();
+    m_harness->scheduler.advance(3000);
+    keepsTime(fromHere + 4 * 3000 + 4 * (3000 - fromHere), 4 * 250);
+    QCOMPARE(time->text(),
+        QString("0:%1 / ").arg(playback.position() / 1000, 2, 10, QChar('0'))
+            + time->text().section(" / ", 1));
+
+    const Millis paused = playback.position();
+    QTest::mouseClick(pause, Qt::LeftButton);
+    QCOMPARE(pause->text(), QString("&Play"));
+    m_harness->scheduler.advance(5000);
+    QCOMPARE(playback.position(), paused);
+
+    // Next Turn stops where the next kick's ball has come to rest.
+    auto* nextTurn = replays->findChild<QPushButton*>("NextTurn");
+    Millis last = playback.position();
+    for (int turn = 0; turn < 3; ++turn) {
+        QTest::mouseClick(nextTurn, Qt::LeftButton);
+        QVERIFY(playback.position() > last);
+        QVERIFY(!playback.match().timers().flightTimer.running());
+        last = playback.position();
+    }
+    QCOMPARE(replays->findChild<QSlider*>("Position")->value(), static_cast<int>(last));
+
+    // Paused at the end, Play starts it again from the start.
+    replays->findChild<QSlider*>("Position")->setValue(static_cast<int>(playback.length()));
+    QVERIFY(playback.atEnd());
+    QVERIFY(!nextTurn->isEnabled());
+    QTest::mouseClick(pause, Qt::LeftButton);
+    QCOMPARE(playback.position(), 0);
+    QCOMPARE(pause->text(), QString("&Pause"));
+}
+
+void ReplaysWindowTest::aMatchInPlayWaitsAndComesBackWhenTheReplayCloses()
+{
+    playAMatchToItsEnd(2, false, 5);
+    // A match in play, its clock running and a player aiming a kick.
+    QVERIFY(window()
+                .game()
+                .start({ false, true, "Cat", "Dan", "2 minutes", true, false }, 8)
+                .started());
+    QTest::mouseClick(control(Control::bounce), Qt::LeftButton);
+    m_harness->scheduler.advance(3000);
+    QTest::mouseClick(control(Control::roll), Qt::LeftButton);
+    m_harness->scheduler.advance(1500);
+    const BoardPicture inPlay = boardPicture();
+    const MatchState state = window().game().match().state();
+
+    auto* replays = openReplays();
+    QTest::mouseClick(replays->findChild<QPushButton*>("Watch"), Qt::LeftButton);
+    QCOMPARE(text(Control::p1), QString("Ann"));
+    m_harness->scheduler.advance(20000);
+    QVERIFY(window().game().match().state() == state);
+    replays->close();
+
+    QCOMPARE(boardPicture(), inPlay);
+    QCOMPARE(text(Control::p1), QString("Cat"));
+    // Its clock goes on from where it stood.
+    m_harness->scheduler.advance(2000);
+    QVERIFY(window().game().match().state().secondsGoneInQuarter > state.secondsGoneInQuarter);
+}
+
+void ReplaysWindowTest::fileNewGivesTheBoardBack()
+{
+    playAMatchToItsEnd(2, false, 6);
+    const BoardPicture ended = boardPicture();
+    auto* replays = openReplays();
+    QTest::mouseClick(replays->findChild<QPushButton*>("Watch"), Qt::LeftButton);
+    m_harness->scheduler.advance(10000);
+    QVERIFY(boardPicture() != ended);
+    window().findChild<QAction*>("mnuFileNew")->trigger();
+    QVERIFY(!window().window(GameWindow::replays));
+    QVERIFY(window().window(GameWindow::newGame));
+    QVERIFY(!window().replayOnBoard().shown());
+    QCOMPARE(boardPicture(), ended);
+}
+
+void ReplaysWindowTest::theBoardTakesNoClicksOrKeysDuringAReplay()
+{
+    playAMatchToItsEnd(2, false, 7);
+    // A match in play waiting for its centre bounce, which would take a click or the B key.
+    QVERIFY(window()
+                .game()
+                .start({ false, true, "Cat", "Dan", "2 minutes", false, true }, 8)
+                .started());
+    const MatchState waiting = window().game().match().state();
+    auto* replays = openReplays();
+    QTest::mouseClick(replays->findChild<QPushButton*>("Watch"), Qt::LeftButton);
+    replays->findChild<QPushButton*>("Pause")->click();
+    const Millis position = replays->playback()->position();
+    for (Control c : clickable)
+        control(c)->setClickable(true); // even a control that looks usable takes nothing
+    for (Control c : clickable)
+        QTest::mouseClick(control(c), Qt::LeftButton);
+    window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window()));
+    for (Qt::Key key : { Qt::Key_B, Qt::Key_Space, Qt::Key_Up, Qt::Key_Return })
+        QTest::keyClick(&window(), key);
+    QCOMPARE(replays->playback()->position(), position);
+    QVERIFY(replays->playback()->faithful());
+    replays->close();
+    QVERIFY(window().game().match().state() == waiting);
+}
+
+void ReplaysWindowTest::theWindowsKeys()
+{
+    playAMatchToItsEnd(2, false, 8);
+    auto* replays = openReplays();
+    QCOMPARE(QApplication::focusWidget(), replays->findChild<QTreeWidget*>("ReplayList"));
+    // Enter on the list watches the replay chosen.
+    QTest::keyClick(replays->findChild<QTreeWidget*>("ReplayList"), Qt::Key_Return);
+    QVERIFY(replays->playback());
+    // Tab then goes through every control.
+    QStringList reached;
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    for (const char* name :
+        { "ReplayList", "Position", "Watch", "Pause", "NextTurn", "Speed", "Exit" })
+        QVERIFY2(reached.contains(name), name);
+    // Escape closes the window and gives the board back.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!window().window(GameWindow::replays));
+    QVERIFY(!window().replayOnBoard().shown());
+}
+
+void ReplaysWindowTest::aReplayThatDoesNotReproduceItsMatchIsRefusedInOneSentence()
+{
+    playAMatchToItsEnd(2, false, 9);
+    const BoardPicture ended = boardPicture();
+    const auto file = save().replaysFolder() / keptReplays(save()).front();
+    std::string text = filesWithBytes(save().replaysFolder()).begin()->second;
+    const auto score = text.find("expect t1 ");
+    text.insert(score + 10, "1"); // a final score the match never reached
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+
+    auto* replays = openReplays();
+    QTest::mouseClick(replays->findChild<QPushButton*>("Watch"), Qt::LeftButton);
+    QVERIFY(!replays->playback());
+    QCOMPARE(replays->findChild<QLabel*>("ReplayNote")->text(),
+        QString::fromStdString(
+            "The replay " + save().shown(file) + " does not reproduce its match."));
+    QCOMPARE(boardPicture(), ended);
+}
+
+QTEST_MAIN(ReplaysWindowTest)
+#include "ReplaysWindowTest.moc"
