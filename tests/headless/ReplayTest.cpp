@@ -7,6 +7,7 @@
 #include "core/VirtualScheduler.h"
 #include "game/Game.h"
 #include "game/MatchRecorder.h"
+#include "game/ReplayPlayback.h"
 #include "headless/ReplayCheck.h"
 #include "headless/ScriptRunner.h"
 #include "headless/StateLines.h"
@@ -20,7 +21,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <random>
 #include <sstream>
+#include <tuple>
 
 namespace zorbel {
 namespace {
@@ -144,6 +147,100 @@ TEST(Replay, AFourQuarterFourMinuteMatchChecksFromItsFile)
         ASSERT_NE(found, check.finalState.end());
         EXPECT_EQ(found->second, original->second) << name;
     }
+}
+
+// What a board shows of every control.
+std::vector<std::tuple<std::string, bool, bool, int, int>> controlsOf(const KeptBoard& board)
+{
+    std::vector<std::tuple<std::string, bool, bool, int, int>> controls;
+    for (int i = 0; i < controlCount; ++i) {
+        const KeptBoard::ControlState& shown = board.control(static_cast<Control>(i));
+        controls.emplace_back(shown.text, shown.visible, shown.enabled, shown.x, shown.y);
+    }
+    return controls;
+}
+
+TEST(Replay, ReadsBackAsItWasWrittenAndPlaysToTheBoardTheMatchLeft)
+{
+    for (int game = 0; game < 4; ++game) {
+        const int players = 1 + game % 2;
+        SCOPED_TRACE(::testing::Message() << players << " players, seed " << game + 20);
+        TemporaryFolder program;
+        VirtualScheduler scheduler;
+        SeededRandom random(game + 20, SeededRandom::Reseeding::Never);
+        RecordingView played;
+        FixedDate today("13/12/2026");
+        Game original(scheduler, random, played, program.path(), today);
+        ASSERT_FALSE(original.startUp());
+        ASSERT_TRUE(original.start(setupFor(players, 1, game < 2), 8).started());
+        RandomPlayer player(original.match(), played, scheduler, game + 20);
+        while (!original.lastReplay())
+            player.step();
+
+        const ReadReplay read = readReplay("match.zs", *original.lastReplay());
+        ASSERT_TRUE(read.replay) << read.refusal;
+        EXPECT_EQ(formatReplay(*read.replay), *original.lastReplay());
+        ReplayPlayback playback(*read.replay);
+        RecordingView shown;
+        playback.showOn(&shown);
+        playback.playOn(read.replay->length());
+        EXPECT_TRUE(playback.reachedItsEnd());
+        EXPECT_EQ(playback.match().state(), original.match().state());
+        EXPECT_EQ(controlsOf(shown), controlsOf(played));
+    }
+}
+
+TEST(Replay, AnyPositionShowsAtOnceWhatPlayingOnToItShows)
+{
+    const PlayedMatch played = playRandomMatch(1, 2, true, 31);
+    const auto replay = readReplay("match.zs", played.replay).replay;
+    ASSERT_TRUE(replay);
+    std::mt19937_64 steps(31);
+    ReplayPlayback playingOn(*replay);
+    RecordingView playedOn;
+    playingOn.showOn(&playedOn);
+    // Seeking forward from the start, and back from the end.
+    ReplayPlayback seeking(*replay);
+    seeking.seek(replay->length());
+    for (int stop = 0; stop < 12 && !playingOn.atEnd(); ++stop) {
+        while (playingOn.position() < (stop + 1) * replay->length() / 12 && !playingOn.atEnd())
+            playingOn.playOn(1 + static_cast<Millis>(steps() % 3000));
+        SCOPED_TRACE(::testing::Message() << "at " << playingOn.position() << " ms");
+        RecordingView seekedOn;
+        seeking.showOn(&seekedOn);
+        seeking.seek(playingOn.position());
+        ASSERT_EQ(seeking.position(), playingOn.position());
+        EXPECT_EQ(seeking.match().state(), playingOn.match().state());
+        EXPECT_EQ(controlsOf(seekedOn), controlsOf(playedOn));
+        for (const Notice notice : allNotices)
+            EXPECT_EQ(seekedOn.isOpen(notice), playedOn.isOpen(notice)) << noticeName(notice);
+        EXPECT_EQ(seekedOn.soundCount(), 0) << "a seek plays no sound";
+        seeking.showOn(nullptr);
+    }
+}
+
+TEST(Replay, NextTurnStopsWhereTheNextKicksBallComesToRest)
+{
+    const PlayedMatch played = playRandomMatch(2, 1, false, 41);
+    const auto replay = readReplay("match.zs", played.replay).replay;
+    ASSERT_TRUE(replay);
+    ReplayPlayback stepping(*replay);
+    ReplayPlayback byTheMillisecond(*replay);
+    for (int turn = 0; turn < 6; ++turn) {
+        stepping.stepToNextTurn();
+        bool flew = false;
+        while (!byTheMillisecond.atEnd()) {
+            byTheMillisecond.playOn(1);
+            const bool flying = byTheMillisecond.match().timers().flightTimer.running();
+            if (flew && !flying)
+                break;
+            flew = flew || flying;
+        }
+        EXPECT_EQ(stepping.position(), byTheMillisecond.position()) << "turn " << turn;
+    }
+    while (!stepping.atEnd())
+        stepping.stepToNextTurn();
+    EXPECT_TRUE(stepping.reachedItsEnd());
 }
 
 TEST(Replay, AReplayThatIsNotWholeOrNotItsMatchIsRefusedInOneSentence)
