@@ -25,11 +25,14 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 
 namespace {
 
@@ -258,6 +261,66 @@ int main(int argc, char** argv)
         snap("notice");
         window.view().closeNotice(notice);
     }
+
+    // Two matches of 1-minute quarters played to their end by random clicks on what the board
+    // offers, then the replays window's list, and a replay at a goal under its banner.
+    std::mt19937_64 choices(5);
+    const zorbel::Control clickable[] = { zorbel::Control::bounce, zorbel::Control::roll,
+        zorbel::Control::kick, zorbel::Control::up1, zorbel::Control::down1,
+        zorbel::Control::lefty1, zorbel::Control::right1, zorbel::Control::up2,
+        zorbel::Control::down2, zorbel::Control::lefty2, zorbel::Control::right2 };
+    for (const auto& [name1, name2] : { std::pair { longestInWords, longest },
+             std::pair<std::string, std::string> { "Ann", "Computer" } }) {
+        window.activated();
+        const auto previous = window.game().lastReplay();
+        window.game().start(
+            { name2 == "Computer", name2 != "Computer", name1, name2, "1 minute", true, false },
+            10);
+        while (window.game().lastReplay() == previous) {
+            std::vector<zorbel::Control> offered;
+            for (zorbel::Control control : clickable) {
+                if (window.board().control(control)->isClickable()
+                    && window.board().control(control)->isVisible())
+                    offered.push_back(control);
+            }
+            if (offered.empty() || choices() % 4 == 0)
+                scheduler.advance(1 + static_cast<zorbel::Millis>(choices() % 700));
+            else
+                click(offered[choices() % offered.size()]);
+        }
+        scheduler.advance(60000);
+    }
+    backToBoard();
+    QWidget* replays = openFromMenu("mnuFileReplays", zorbel::GameWindow::replays);
+    snapScreen("replays");
+    QTest::mouseClick(replays->findChild<QPushButton*>("Watch"), Qt::LeftButton);
+    scheduler.advance(3000);
+    snapScreen("replay-playing");
+    // On turn by turn to the next goal, then a moment of its celebration.
+    auto* nextTurn = replays->findChild<QPushButton*>("NextTurn");
+    auto* pause = replays->findChild<QPushButton*>("Pause");
+    QTest::mouseClick(pause, Qt::LeftButton);
+    auto goals = [&] {
+        return window.board().control(zorbel::Control::g1)->text()
+            + window.board().control(zorbel::Control::g2)->text();
+    };
+    // A goal whose notice no click put away at once.
+    while (nextTurn->isEnabled() && !window.view().openNotice(zorbel::Notice::FormGoal)) {
+        const QString goalsBefore = goals();
+        while (nextTurn->isEnabled() && goals() == goalsBefore)
+            QTest::mouseClick(nextTurn, Qt::LeftButton);
+        QTest::mouseClick(pause, Qt::LeftButton);
+        scheduler.advance(450);
+        QTest::mouseClick(pause, Qt::LeftButton);
+    }
+    snapScreen("replay-goal");
+    QTest::mouseClick(replays->findChild<QPushButton*>("List"), Qt::LeftButton);
+    snapScreen("replay-list-again");
+    auto* position = replays->findChild<QSlider*>("Position");
+    position->setValue(position->maximum());
+    snapScreen("replay-end");
+    replays->close();
+    snapScreen("replay-closed");
 
     // The records window over tables as full and names as long as the game allows.
     const zorbel::SaveFolder& save = window.game().saveFolder();

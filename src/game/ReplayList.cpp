@@ -4,6 +4,7 @@
 #include "save/ReplayFiles.h"
 
 #include <algorithm>
+#include <array>
 
 namespace zorbel {
 
@@ -38,11 +39,28 @@ int finalCounter(const Replay& replay, Control label)
     return found == replay.finalCounters.end() ? 0 : found->second;
 }
 
-std::string teamScore(const Replay& replay, Control goals, Control behinds, Control points)
+// A side's goals and behinds on each of the four quarters' rows of its score panel, and its
+// points, which the last row carries as a running total.
+struct ScorePanel {
+    std::array<Control, 4> goals;
+    std::array<Control, 4> behinds;
+    Control points;
+};
+constexpr ScorePanel panel1 { { Control::g1a, Control::g1b, Control::g1c, Control::g1 },
+    { Control::b1a, Control::b1b, Control::b1c, Control::b1 }, Control::t1 };
+constexpr ScorePanel panel2 { { Control::g2a, Control::g2b, Control::g2c, Control::g2 },
+    { Control::b2a, Control::b2b, Control::b2c, Control::b2 }, Control::t2 };
+
+std::string teamScore(const Replay& replay, const ScorePanel& panel)
 {
-    return std::to_string(finalCounter(replay, goals)) + "."
-        + std::to_string(finalCounter(replay, behinds)) + " ("
-        + std::to_string(finalCounter(replay, points)) + ")";
+    int goals = 0;
+    int behinds = 0;
+    for (std::size_t quarter = 0; quarter < panel.goals.size(); ++quarter) {
+        goals += finalCounter(replay, panel.goals[quarter]);
+        behinds += finalCounter(replay, panel.behinds[quarter]);
+    }
+    return std::to_string(goals) + "." + std::to_string(behinds) + " ("
+        + std::to_string(finalCounter(replay, panel.points)) + ")";
 }
 } // namespace
 
@@ -66,8 +84,7 @@ std::string KeptReplay::finalScore() const
 {
     if (!replay)
         return {};
-    return teamScore(*replay, Control::g1, Control::b1, Control::t1) + " to "
-        + teamScore(*replay, Control::g2, Control::b2, Control::t2);
+    return teamScore(*replay, panel1) + " to " + teamScore(*replay, panel2);
 }
 
 std::string KeptReplay::quarterLength() const

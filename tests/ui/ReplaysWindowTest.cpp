@@ -122,9 +122,19 @@ BoardPicture ReplaysWindowTest::boardPicture()
 void ReplaysWindowTest::theKeptMatchesAreListedNewestFirst()
 {
     playAMatchToItsEnd(2, true, 1);
-    const QString finalScore = text(Control::g1) + "." + text(Control::b1) + " ("
-        + text(Control::t1) + ") to " + text(Control::g2) + "." + text(Control::b2) + " ("
-        + text(Control::t2) + ")";
+    // The final score as the panels show it: goals and behinds summed over the quarters' rows.
+    auto sum = [this](std::initializer_list<Control> rows) {
+        int total = 0;
+        for (Control row : rows)
+            total += text(row).toInt();
+        return QString::number(total);
+    };
+    const QString finalScore = sum({ Control::g1a, Control::g1b, Control::g1c, Control::g1 }) + "."
+        + sum({ Control::b1a, Control::b1b, Control::b1c, Control::b1 }) + " (" + text(Control::t1)
+        + ") to " + sum({ Control::g2a, Control::g2b, Control::g2c, Control::g2 }) + "."
+        + sum({ Control::b2a, Control::b2b, Control::b2c, Control::b2 }) + " (" + text(Control::t2)
+        + ")";
+    QVERIFY(finalScore != "0.0 (0) to 0.0 (0)");
     // A second match, kept under a later stamp, and a file that is not a replay.
     playAMatchToItsEnd(1, false, 2);
     const std::vector<std::string> kept = keptReplays(save());
@@ -317,15 +327,24 @@ void ReplaysWindowTest::theWindowsKeys()
     // Enter on the list watches the replay chosen.
     QTest::keyClick(replays->findChild<QTreeWidget*>("ReplayList"), Qt::Key_Return);
     QVERIFY(replays->playback());
-    // Tab then goes through every control.
+    // The list folds away while the replay plays, and Tab goes through the controls that play it.
+    QVERIFY(!replays->findChild<QTreeWidget*>("ReplayList")->isVisible());
+    QCOMPARE(QApplication::focusWidget(), replays->findChild<QPushButton*>("Pause"));
     QStringList reached;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 6; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         reached << QApplication::focusWidget()->objectName();
     }
-    for (const char* name :
-        { "ReplayList", "Position", "Watch", "Pause", "NextTurn", "Speed", "Exit" })
-        QVERIFY2(reached.contains(name), name);
+    reached.sort();
+    QCOMPARE(reached, QStringList({ "Exit", "List", "NextTurn", "Pause", "Position", "Speed" }));
+    // Enter presses the button with the focus; List shows the list again, the replay playing on.
+    replays->findChild<QPushButton*>("Pause")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!replays->driver().playing());
+    replays->findChild<QPushButton*>("List")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(replays->findChild<QTreeWidget*>("ReplayList")->isVisible());
+    QVERIFY(replays->playback());
     // Escape closes the window and gives the board back.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!window().window(GameWindow::replays));

@@ -10,6 +10,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -57,9 +58,11 @@ ReplaysWindow::ReplaysWindow(QWidget* mainWindow, ShownSize shown, const SaveFol
     , m_watch(button(this, shown, "Watch", "&Watch"))
     , m_pause(button(this, shown, "Pause", "&Pause"))
     , m_nextTurn(button(this, shown, "NextTurn", "&Next Turn"))
+    , m_showList(button(this, shown, "List", "&List"))
     , m_speed(new QComboBox(this))
     , m_position(new QSlider(Qt::Horizontal, this))
     , m_time(new QLabel(this))
+    , m_playControls(new QWidget(this))
 {
     setObjectName("FormReplays");
     new ToolWindowFrame(*this);
@@ -72,7 +75,12 @@ ReplaysWindow::ReplaysWindow(QWidget* mainWindow, ShownSize shown, const SaveFol
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setAllColumnsShowFocus(true);
-    m_list->setMinimumSize(shown.size(9600, 2700));
+    m_list->setMinimumSize(shown.size(9000, 1800));
+    // The players take the room the other columns leave, a long name cut short with "...".
+    m_list->header()->setStretchLastSection(false);
+    for (int column : { 0, 2, 3 })
+        m_list->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    m_list->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_note->setObjectName("ReplayNote");
     m_note->setWordWrap(true);
     m_speed->setObjectName("Speed");
@@ -88,28 +96,44 @@ ReplaysWindow::ReplaysWindow(QWidget* mainWindow, ShownSize shown, const SaveFol
     m_time->setObjectName("Time");
     auto* exit = button(this, shown, "Exit", "E&xit");
 
+    // While a replay plays: the position, then the controls that play it.
+    auto* position = new QHBoxLayout;
+    position->addWidget(m_position, 1);
+    position->addWidget(m_time);
     auto* controls = new QHBoxLayout;
-    for (QWidget* control : std::initializer_list<QWidget*> { m_watch, m_pause, m_nextTurn })
+    for (QWidget* control : std::initializer_list<QWidget*> { m_pause, m_nextTurn })
         controls->addWidget(control);
     controls->addSpacing(shown.pixels(120));
     controls->addWidget(speedLabel);
     controls->addWidget(m_speed);
     controls->addStretch();
-    controls->addWidget(exit);
-    auto* position = new QHBoxLayout;
-    position->addWidget(m_position, 1);
-    position->addWidget(m_time);
+    controls->addWidget(m_showList);
+    auto* playing = new QVBoxLayout(m_playControls);
+    playing->setContentsMargins(0, 0, 0, 0);
+    playing->addLayout(position);
+    playing->addLayout(controls);
+    // Choosing: the list, what it says of a replay refused, Watch; Exit either way.
+    auto* foot = new QHBoxLayout;
+    foot->addWidget(m_watch);
+    foot->addStretch();
+    foot->addWidget(exit);
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(m_list, 1);
     layout->addWidget(m_note);
-    layout->addLayout(position);
-    layout->addLayout(controls);
+    layout->addWidget(m_playControls);
+    layout->addLayout(foot);
 
     connect(m_watch, &QPushButton::clicked, this, &ReplaysWindow::watch);
-    connect(m_list, &QTreeWidget::itemActivated, this, &ReplaysWindow::watch);
+    // Enter on the list comes up to the window's keys; a double click watches too.
+    connect(m_list, &QTreeWidget::itemDoubleClicked, this, &ReplaysWindow::watch);
     connect(m_pause, &QPushButton::clicked, this, &ReplaysWindow::pauseOrPlay);
     connect(m_nextTurn, &QPushButton::clicked, this, &ReplaysWindow::nextTurn);
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_showList, &QPushButton::clicked, this, [this] {
+        showList(true);
+        m_list->setFocus();
+    });
     connect(m_speed, &QComboBox::currentIndexChanged, this,
         [this] { m_driver.setSpeed(m_speed->currentData().toInt()); });
     connect(m_position, &QSlider::valueChanged, this, &ReplaysWindow::seek);
@@ -121,6 +145,7 @@ ReplaysWindow::ReplaysWindow(QWidget* mainWindow, ShownSize shown, const SaveFol
     new FocusFrame(*this, shown);
 
     listReplays();
+    showList(true);
     showState();
 }
 
@@ -133,12 +158,11 @@ void ReplaysWindow::listReplays()
 {
     m_kept = keptReplayList(m_saveFolder);
     for (const KeptReplay& kept : m_kept) {
-        new QTreeWidgetItem(m_list,
+        auto* row = new QTreeWidgetItem(m_list,
             { qString(kept.keptAt()), qString(kept.players()), qString(kept.finalScore()),
                 qString(kept.quarterLength()) });
+        row->setToolTip(1, row->text(1));
     }
-    for (int column = 0; column < m_list->columnCount(); ++column)
-        m_list->resizeColumnToContents(column);
     if (m_kept.empty()) {
         m_note->setText("No match has been kept yet: every match played to its end is kept here.");
         return;
@@ -168,8 +192,10 @@ void ReplaysWindow::watch()
         m_position->setValue(0);
     }
     setWindowTitle(qString("Replay: " + kept.players()));
+    showList(false);
     m_driver.play();
     showState();
+    m_pause->setFocus();
 }
 
 void ReplaysWindow::pauseOrPlay()
@@ -224,6 +250,7 @@ void ReplaysWindow::showState()
 {
     const bool watching = m_playback != nullptr;
     m_pause->setEnabled(watching);
+    m_showList->setEnabled(watching);
     m_nextTurn->setEnabled(watching && !m_playback->atEnd());
     m_position->setEnabled(watching);
     m_pause->setText(m_driver.playing() ? "&Pause" : "&Play");
@@ -237,6 +264,17 @@ void ReplaysWindow::showState()
         + minutesAndSeconds(m_playback->length()));
 }
 
+void ReplaysWindow::showList(bool shown)
+{
+    const bool watching = m_playback != nullptr;
+    m_list->setVisible(shown);
+    m_note->setVisible(shown);
+    m_watch->setVisible(shown);
+    m_watch->setDefault(shown);
+    m_playControls->setVisible(watching);
+    m_showList->setVisible(!shown);
+}
+
 void ReplaysWindow::closeEvent(QCloseEvent* event)
 {
     stopWatching();
@@ -246,10 +284,18 @@ void ReplaysWindow::closeEvent(QCloseEvent* event)
 void ReplaysWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!m_placed) {
-        m_placed = true;
+    placeBesideMainWindow();
+}
+
+bool ReplaysWindow::event(QEvent* event)
+{
+    // The window takes the size of what it shows; it moves to where that size has room.
+    if (event->type() == QEvent::LayoutRequest && isVisible()) {
+        const bool handled = QWidget::event(event);
         placeBesideMainWindow();
+        return handled;
     }
+    return QWidget::event(event);
 }
 
 void ReplaysWindow::placeBesideMainWindow()
@@ -259,15 +305,17 @@ void ReplaysWindow::placeBesideMainWindow()
         return;
     const QRect room = screen->availableGeometry();
     const QRect board = m_mainWindow->frameGeometry();
-    const QSize size = frameGeometry().size();
-    const int gap = m_shown.pixels(120);
-    // Below the board, else to its right, else at the bottom of the screen over part of it.
+    // The frame the window manager adds stands around the window's own size.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize size = sizeHint().expandedTo(minimumSize()) + frame;
+    const int gap = m_shown.pixels(60);
+    QPoint place(std::max(room.left(), board.left()), room.bottom() - size.height());
     if (board.bottom() + gap + size.height() <= room.bottom())
-        move(board.left(), board.bottom() + gap);
+        place = QPoint(board.left(), board.bottom() + gap);
     else if (board.right() + gap + size.width() <= room.right())
-        move(board.right() + gap, board.top());
-    else
-        move(std::max(room.left(), board.left()), room.bottom() - size.height());
+        place = QPoint(board.right() + gap, board.top());
+    place.setX(std::min(place.x(), room.right() - size.width()));
+    move(place);
 }
 
 } // namespace zorbel

@@ -21,8 +21,9 @@ class ReplayStage;
 class SaveFolder;
 
 // `FormReplays`, the replays window: the matches kept, newest first, and the controls that play
-// the one chosen on the main board: Watch, Pause, Next Turn, the speed and the position. It writes
-// nothing; closed, it gives the board back as it was.
+// the one chosen on the main board: Pause, Next Turn, the speed and the position. While a replay
+// plays the list folds away until List shows it again. It writes nothing; closed, it gives the
+// board back as it was.
 class ReplaysWindow : public QWidget {
     Q_OBJECT
 
@@ -39,6 +40,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void listReplays();
@@ -50,7 +52,11 @@ private:
     void stopWatching();
     // The position, the pause button and the controls that need a replay, as they now stand.
     void showState();
-    // Beside the main window where the screen has room, so that the board stays in view.
+    // The list for choosing, or, while a replay plays, only the controls that play it: a bar
+    // small enough to sit under the board.
+    void showList(bool shown);
+    // Under the main window, else beside it, where the screen has room, so that the board stays
+    // in view; else at the foot of the screen.
     void placeBesideMainWindow();
 
     QWidget* m_mainWindow;
@@ -65,10 +71,11 @@ private:
     QPushButton* m_watch;
     QPushButton* m_pause;
     QPushButton* m_nextTurn;
+    QPushButton* m_showList;
     QComboBox* m_speed;
     QSlider* m_position;
     QLabel* m_time;
-    bool m_placed = false;
+    QWidget* m_playControls;
 };
 
 } // namespace zorbel
