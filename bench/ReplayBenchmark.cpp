@@ -1,0 +1,75 @@
+// A replay's size, and the time to show its last turn at once: a match of four 4-minute quarters
+// played at a person's pace, between two players and against the computer, and one of random
+// clicks as fast as the board takes them.
+
+#include "PacedReplay.h"
+#include "game/ReplayPlayback.h"
+#include "testing/RandomPlayer.h"
+
+#include <benchmark/benchmark.h>
+
+namespace zorbel {
+namespace {
+
+// A whole match of random clicks, the most a replay holds.
+std::string randomClicksReplay()
+{
+    TemporaryFolder program;
+    VirtualScheduler scheduler;
+    SeededRandom random(7, SeededRandom::Reseeding::Never);
+    RecordingView view;
+    FixedDate today("14/12/2026");
+    Game game(scheduler, random, view, program.path(), today);
+    game.startUp();
+    game.start({ false, true, "Ann", "Bob", "4 minutes", true, false }, 10);
+    RandomPlayer player(game.match(), view, scheduler, 7);
+    while (!game.lastReplay())
+        player.step();
+    return *game.lastReplay();
+}
+
+// The moment of the last click: the last turn a player took.
+Millis lastClick(const Replay& replay)
+{
+    return replay.length() - replay.lastWait;
+}
+
+void seekToTheLastTurn(benchmark::State& state, const std::string& text)
+{
+    const Replay replay = *readReplay("bench.zs", text).replay;
+    RecordingView board;
+    for (auto _ : state) {
+        // From a position past it, as a player drags the slider back: played from the start.
+        ReplayPlayback playback(replay);
+        playback.showOn(&board);
+        playback.seek(lastClick(replay));
+        benchmark::DoNotOptimize(playback.position());
+    }
+    state.counters["replay bytes"] = static_cast<double>(text.size());
+    state.counters["clicks"] = static_cast<double>(replay.clicks.size());
+    state.counters["draws"] = static_cast<double>(replay.draws.size());
+}
+
+void twoPlayersAtAPersonsPace(benchmark::State& state)
+{
+    static const std::string replay = pacedReplay(2, 4, 3);
+    seekToTheLastTurn(state, replay);
+}
+BENCHMARK(twoPlayersAtAPersonsPace)->Unit(benchmark::kMillisecond);
+
+void againstTheComputerAtAPersonsPace(benchmark::State& state)
+{
+    static const std::string replay = pacedReplay(1, 4, 3);
+    seekToTheLastTurn(state, replay);
+}
+BENCHMARK(againstTheComputerAtAPersonsPace)->Unit(benchmark::kMillisecond);
+
+void randomClicksAsFastAsTheBoardTakesThem(benchmark::State& state)
+{
+    static const std::string replay = randomClicksReplay();
+    seekToTheLastTurn(state, replay);
+}
+BENCHMARK(randomClicksAsFastAsTheBoardTakesThem)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace zorbel
