@@ -323,12 +323,14 @@ void MainWindowTest::eachToolWindowAsksForExactlyItsButtons_data()
     QTest::newRow("help, a close box") << "mnuHelpContents" << GameWindow::help << "Form9" << true;
     QTest::newRow("Image Settings, a close box")
         << "mnuOptionsBackGroundScene1" << GameWindow::imageSettings << "Form7" << true;
+    QTest::newRow("replays, a close box")
+        << "mnuFileReplays" << GameWindow::replays << "FormReplays" << true;
 }
 
-// A tool window with a thin title bar, a close box only on the help and Image Settings windows,
-// and never a minimise or maximise button: the flags ask for exactly that, the fixed size takes
-// maximising away, the toolbar window type takes minimising away under openbox, which ignores the
-// flags' hints about both, and the window stays over its owner.
+// A tool window with a thin title bar, a close box only on the help, Image Settings and replays
+// windows, and never a minimise or maximise button: the flags ask for exactly that, the fixed size
+// takes maximising away, the toolbar window type takes minimising away under openbox, which
+// ignores the flags' hints about both, and the window stays over its owner.
 void MainWindowTest::eachToolWindowAsksForExactlyItsButtons()
 {
     QFETCH(QString, entry);
