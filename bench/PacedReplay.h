@@ -1,11 +1,6 @@
 #pragma once
 
-#include "core/DateSource.h"
-#include "core/SeededRandom.h"
-#include "core/TemporaryFolder.h"
-#include "core/VirtualScheduler.h"
-#include "game/Game.h"
-#include "headless/RecordingView.h"
+#include "testing/GameOfItsOwn.h"
 
 #include <cstdint>
 #include <random>
@@ -18,13 +13,10 @@ namespace zorbel {
 // goal is cheered. Against the computer when `players` is 1.
 inline std::string pacedReplay(int players, int minutes, std::uint64_t seed)
 {
-    TemporaryFolder program;
-    VirtualScheduler scheduler;
-    SeededRandom random(seed, SeededRandom::Reseeding::Never);
-    RecordingView view;
-    FixedDate today("14/12/2026");
-    Game game(scheduler, random, view, program.path(), today);
-    game.startUp();
+    GameOfItsOwn own(seed);
+    Game& game = own.game;
+    const RecordingView& view = own.view;
+    VirtualScheduler& scheduler = own.scheduler;
     const std::string quarter = std::to_string(minutes) + (minutes == 1 ? " minute" : " minutes");
     game.start({ players == 1, players == 2, "Ann", players == 1 ? "Computer" : "Bob", quarter,
                    true, false },

@@ -14,15 +14,10 @@ namespace {
 // A whole match of random clicks, the most a replay holds.
 std::string randomClicksReplay()
 {
-    TemporaryFolder program;
-    VirtualScheduler scheduler;
-    SeededRandom random(7, SeededRandom::Reseeding::Never);
-    RecordingView view;
-    FixedDate today("14/12/2026");
-    Game game(scheduler, random, view, program.path(), today);
-    game.startUp();
+    GameOfItsOwn own(7);
+    Game& game = own.game;
     game.start({ false, true, "Ann", "Bob", "4 minutes", true, false }, 10);
-    RandomPlayer player(game.match(), view, scheduler, 7);
+    RandomPlayer player(game.match(), own.view, own.scheduler, 7);
     while (!game.lastReplay())
         player.step();
     return *game.lastReplay();

@@ -12,6 +12,7 @@
 #include "headless/ScriptRunner.h"
 #include "headless/StateLines.h"
 #include "save/ReplayFiles.h"
+#include "testing/GameOfItsOwn.h"
 #include "testing/RandomPlayer.h"
 
 #include <gtest/gtest.h>
@@ -49,24 +50,19 @@ SavedSetup setupFor(int players, int minutes, bool timerOn)
 PlayedMatch playRandomMatch(int players, int minutes, bool timerOn, std::uint64_t seed,
     ComputerStrength computer = defaultComputerStrength)
 {
-    TemporaryFolder program;
-    VirtualScheduler scheduler;
-    SeededRandom random(seed, SeededRandom::Reseeding::Never);
-    RecordingView view;
-    FixedDate today("13/12/2026");
-    Game game(scheduler, random, view, program.path(), today);
-    EXPECT_FALSE(game.startUp());
+    GameOfItsOwn own(seed);
+    Game& game = own.game;
     EXPECT_TRUE(game.chooseComputerStrength(computer));
     EXPECT_TRUE(
         game.start(setupFor(players, minutes, timerOn), 6 + static_cast<int>(seed % 5)).started());
-    RandomPlayer player(game.match(), view, scheduler, seed);
+    RandomPlayer player(game.match(), own.view, own.scheduler, seed);
     constexpr int stepLimit = 400000;
     for (int steps = 0; !game.lastReplay() && steps < stepLimit; ++steps)
         player.step();
     if (!game.lastReplay())
         return {};
-    scheduler.advance(settleMs);
-    return { *game.lastReplay(), boardStateLines(game.match(), view, scheduler.now()) };
+    own.scheduler.advance(settleMs);
+    return { *game.lastReplay(), boardStateLines(game.match(), own.view, own.scheduler.now()) };
 }
 
 // The replay played by the runner on a folder of its own, then left to settle as the match was.
@@ -115,6 +111,10 @@ TEST(Replay, EveryRandomWholeMatchReplaysToTheSameFinalState)
         const PlayedMatch played = playRandomMatch(players, minutes, timerOn, seed, computer);
         ASSERT_FALSE(played.replay.empty()) << "the match never ended";
         ASSERT_EQ(withoutNow(replayAndSettle(played.replay)), withoutNow(played.settled));
+        // The game's own player, the replays window's, reaches it too.
+        const ReadReplay read = readReplay("match.zs", played.replay);
+        ASSERT_TRUE(read.replay) << read.refusal;
+        ASSERT_EQ(replayMismatch("match.zs", *read.replay), std::nullopt);
         largest = std::max(largest, played.replay.size());
     }
     const auto took = std::chrono::duration<double>(std::chrono::steady_clock::now() - began);
@@ -165,15 +165,11 @@ TEST(Replay, ReadsBackAsItWasWrittenAndPlaysToTheBoardTheMatchLeft)
     for (int game = 0; game < 4; ++game) {
         const int players = 1 + game % 2;
         SCOPED_TRACE(::testing::Message() << players << " players, seed " << game + 20);
-        TemporaryFolder program;
-        VirtualScheduler scheduler;
-        SeededRandom random(game + 20, SeededRandom::Reseeding::Never);
-        RecordingView played;
-        FixedDate today("13/12/2026");
-        Game original(scheduler, random, played, program.path(), today);
-        ASSERT_FALSE(original.startUp());
+        GameOfItsOwn own(game + 20);
+        Game& original = own.game;
+        const RecordingView& played = own.view;
         ASSERT_TRUE(original.start(setupFor(players, 1, game < 2), 8).started());
-        RandomPlayer player(original.match(), played, scheduler, game + 20);
+        RandomPlayer player(original.match(), own.view, own.scheduler, game + 20);
         while (!original.lastReplay())
             player.step();
 
