@@ -3,6 +3,8 @@
 // they do on the virtual scheduler, and no mouse button or key goes before a call due ahead of it.
 
 #include "ui/platform/QtScheduler.h"
+#include "FunctionCall.h"
+#include "HandClock.h"
 #include "core/Timer.h"
 #include "core/VirtualScheduler.h"
 
@@ -14,6 +16,8 @@
 #include <functional>
 
 using namespace zorbel;
+using testing::FunctionCall;
+using testing::HandClock;
 
 namespace {
 
@@ -60,30 +64,6 @@ private:
     Timer m_cutOff;
     QStringList m_ticks;
     bool m_done = false;
-};
-
-// The real clock of a test: it moves only when the test or a handler moves it, so a handler that
-// moves it on is one that kept the event loop busy that long.
-struct HandClock {
-    QtScheduler::RealClock reader()
-    {
-        return [this] { return time; };
-    }
-
-    Millis time = 0;
-};
-
-// A call that runs a function when it rings.
-class Call final : public Alarm {
-public:
-    explicit Call(std::function<void()> action)
-        : m_action(std::move(action))
-    {
-    }
-    void ring() override { m_action(); }
-
-private:
-    std::function<void()> m_action;
 };
 
 QString at(const QString& what, Millis time)
@@ -147,7 +127,7 @@ private:
     Scheduler& m_scheduler;
     Stalls m_stalls;
     std::function<void(Millis)> m_busyFor;
-    Call m_kickOff;
+    FunctionCall m_kickOff;
     Timer m_every100;
     Timer m_once250;
     Timer m_after30;
@@ -262,7 +242,7 @@ private slots:
         // The late tick has not rung, so whoever asks now is still before it.
         told << scheduler.now();
         // A call booked for a time already told is told that time, not its own.
-        Call bookedInThePast([&] { told << scheduler.now(); });
+        FunctionCall bookedInThePast([&] { told << scheduler.now(); });
         scheduler.callAt(50, bookedInThePast);
         QVERIFY(runEventsUntil([&told] { return told.size() == 3; }));
         told << scheduler.now();
