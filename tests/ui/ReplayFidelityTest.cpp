@@ -138,7 +138,9 @@ bool ReplayFidelityTest::catchUp()
     bool woken = false;
     testing::FunctionCall wake([&woken] { woken = true; });
     m_scheduler.callAt(m_scheduler.now(), wake);
-    return QTest::qWaitFor([&woken] { return woken; });
+    const bool caughtUp = QTest::qWaitFor([&woken] { return woken; });
+    m_scheduler.cancel(wake);
+    return caughtUp;
 }
 
 void ReplayFidelityTest::clickOpenNotices()
