@@ -58,6 +58,7 @@ private slots:
     void aMatchInPlayWaitsAndComesBackWhenTheReplayCloses();
     void fileNewGivesTheBoardBack();
     void theBoardTakesNoClicksOrKeysDuringAReplay();
+    void theHintToBeginStaysUntilAMatchOfThisGameBegins();
     void theWindowsKeys();
     void aReplayThatDoesNotReproduceItsMatchIsRefusedInOneSentence();
 
@@ -317,6 +318,28 @@ void ReplaysWindowTest::theBoardTakesNoClicksOrKeysDuringAReplay()
     QVERIFY(replays->playback()->faithful());
     replays->close();
     QVERIFY(window().game().match().state() == waiting);
+}
+
+void ReplaysWindowTest::theHintToBeginStaysUntilAMatchOfThisGameBegins()
+{
+    // A game where no match has begun yet, keeping a replay played in another.
+    auto unplayed = std::make_unique<testing::MainWindowHarness>();
+    playAMatchToItsEnd(2, false, 10);
+    const auto replays = unplayed->window.game().saveFolder().replaysFolder();
+    std::filesystem::create_directories(replays);
+    std::filesystem::copy(save().replaysFolder() / keptReplays(save()).front(), replays);
+    std::swap(m_harness, unplayed);
+    unplayed.reset();
+    const QString hint = control(Control::bounce)->toolTip();
+    QVERIFY(hint.endsWith(": File > New (Ctrl+N) starts a match"));
+
+    auto* watching = openReplays();
+    QTest::mouseClick(watching->findChild<QPushButton*>("Watch"), Qt::LeftButton);
+    // The replay's match waits for its first bounce, as a match that has begun does.
+    QVERIFY(control(Control::bounce)->isClickable());
+    m_harness->scheduler.advance(20000);
+    watching->close();
+    QCOMPARE(control(Control::bounce)->toolTip(), hint);
 }
 
 void ReplaysWindowTest::theWindowsKeys()

@@ -72,7 +72,9 @@ MainWindow::MainWindow(Scheduler& scheduler, RandomSource& random, AudioChannel&
     m_view.onBoardChange([this] {
         m_kickPath->update();
         m_possession->update();
-        showHowToBegin();
+        // A replay's bounce says nothing of whether a match of this game has begun.
+        if (!m_replayOnBoard.shown())
+            showHowToBegin();
         if (m_computer)
             m_computer->showOnBoard(shownMatch().state());
     });
