@@ -58,6 +58,9 @@ void MenuShortcutTest::aShortcutInAnotherWindowOpensItsWindowForGood_data()
     QTest::newRow("Ctrl+N in High Scores: New Game")
         << QByteArray("mnuFileHighscores") << records << QKeySequence("Ctrl+N") << newGame
         << "New Game Settings...";
+    QTest::newRow("Ctrl+N in Replays: New Game")
+        << QByteArray("mnuFileReplays") << replays << QKeySequence("Ctrl+N") << newGame
+        << "New Game Settings...";
 }
 
 void MenuShortcutTest::aShortcutInAnotherWindowOpensItsWindowForGood()
