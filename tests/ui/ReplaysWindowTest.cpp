@@ -8,6 +8,8 @@
 #include "MainWindowHarness.h"
 #include "game/ReplayPlayback.h"
 #include "save/ReplayFiles.h"
+#include "ui/board/KickPathOverlay.h"
+#include "ui/board/PossessionFrame.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -189,6 +191,11 @@ void ReplaysWindowTest::aMatchPlayedInTheWindowPlaysAgainOnTheBoardAndWritesNoth
     auto* position = replays->findChild<QSlider*>("Position");
     position->setValue(0);
     QCOMPARE(text(Control::t1), QString("0"));
+    // What is drawn over the board follows the match played anew, not the one played before.
+    position->setValue(position->maximum() / 2);
+    const MatchState& halfway = playback->match().state();
+    QCOMPARE(window().possession().litPanel(),
+        control(Control::bounce)->isVisible() ? 0 : halfway.player);
     position->setValue(position->maximum());
     QVERIFY(window().view().openNotice(Notice::FormEnd));
 
@@ -360,6 +367,14 @@ void ReplaysWindowTest::theWindowsKeys()
     }
     reached.sort();
     QCOMPARE(reached, QStringList({ "Exit", "List", "NextTurn", "Pause", "Position", "Speed" }));
+    // Enter on the slider or the speed box leaves the replay where it is.
+    m_harness->scheduler.advance(5000);
+    const Millis position = replays->playback()->position();
+    for (const char* name : { "Position", "Speed" }) {
+        replays->findChild<QWidget*>(name)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(replays->playback()->position(), position);
+    }
     // Enter presses the button with the focus; List shows the list again, the replay playing on.
     replays->findChild<QPushButton*>("Pause")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

@@ -16,22 +16,16 @@ constexpr int ballHeight = 270;
 constexpr int ringClearance = 75;
 } // namespace
 
-KickPathOverlay::KickPathOverlay(BoardWidget& board, const Match& match)
+KickPathOverlay::KickPathOverlay(BoardWidget& board, std::function<const Match&()> shown)
     : QWidget(&board)
     , m_board(board)
-    , m_match(&match)
+    , m_shown(std::move(shown))
 {
     setObjectName("kickPath");
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(board.rect());
     // Under the controls, over the background: the ball and the pads stay in front of the marks.
     lower();
-}
-
-void KickPathOverlay::follow(const Match& match)
-{
-    m_match = &match;
-    update();
 }
 
 void KickPathOverlay::setSwitchedOn(bool on)
@@ -44,9 +38,9 @@ std::vector<Square> KickPathOverlay::marks() const
 {
     // The kick is usable from the roll until the kick, and never while the computer plays.
     const bool rolled = m_board.control(Control::kick)->isClickable();
-    if (!m_switchedOn || !rolled || !practiceTurn(m_match->state()))
+    if (!m_switchedOn || !rolled || !practiceTurn(m_shown().state()))
         return {};
-    return kickPath(aimOf(m_match->state()));
+    return kickPath(aimOf(m_shown().state()));
 }
 
 QRect KickPathOverlay::landingRing() const
@@ -55,7 +49,7 @@ QRect KickPathOverlay::landingRing() const
     if (path.empty())
         return {};
     const Square landing = path.back();
-    const int clear = landing == m_match->state().ball ? ringClearance : 0;
+    const int clear = landing == m_shown().state().ball ? ringClearance : 0;
     return m_board.shownSize().rect(
         landing.x - clear, landing.y - clear, ballWidth + 2 * clear, ballHeight + 2 * clear);
 }

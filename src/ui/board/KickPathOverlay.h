@@ -3,6 +3,7 @@
 #include "match/Board.h"
 
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 namespace zorbel {
@@ -17,9 +18,8 @@ class KickPathOverlay : public QWidget {
     Q_OBJECT
 
 public:
-    KickPathOverlay(BoardWidget& board, const Match& match);
-    // The match drawn from: the one in play, or a replay shown on the board.
-    void follow(const Match& match);
+    // Draws from the match `shown` gives each time: the one in play, or a replay on the board.
+    KickPathOverlay(BoardWidget& board, std::function<const Match&()> shown);
 
     // Options > Show Kick Path.
     void setSwitchedOn(bool on);
@@ -37,7 +37,7 @@ protected:
 
 private:
     BoardWidget& m_board;
-    const Match* m_match;
+    std::function<const Match&()> m_shown;
     bool m_switchedOn = false;
 };
 

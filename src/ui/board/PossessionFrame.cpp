@@ -8,10 +8,10 @@
 
 namespace zorbel {
 
-PossessionFrame::PossessionFrame(BoardWidget& board, const Match& match)
+PossessionFrame::PossessionFrame(BoardWidget& board, std::function<const Match&()> shown)
     : QWidget(&board)
     , m_board(board)
-    , m_match(&match)
+    , m_shown(std::move(shown))
 {
     setObjectName("possession");
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -19,15 +19,9 @@ PossessionFrame::PossessionFrame(BoardWidget& board, const Match& match)
     lower(); // over the background, under the counters the panel holds
 }
 
-void PossessionFrame::follow(const Match& match)
-{
-    m_match = &match;
-    update();
-}
-
 int PossessionFrame::litPanel() const
 {
-    const MatchState& s = m_match->state();
+    const MatchState& s = m_shown().state();
     // The bounce button stands on the board while the ball waits for the umpire.
     const bool matchOn = s.minutesPerQuarter > 0 && s.quarter <= 4;
     const bool awaitingBounce = !m_board.control(Control::bounce)->isHidden();

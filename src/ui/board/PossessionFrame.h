@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 namespace zorbel {
 
@@ -14,9 +15,8 @@ class PossessionFrame : public QWidget {
     Q_OBJECT
 
 public:
-    PossessionFrame(BoardWidget& board, const Match& match);
-    // The match drawn from: the one in play, or a replay shown on the board.
-    void follow(const Match& match);
+    // Draws from the match `shown` gives each time: the one in play, or a replay on the board.
+    PossessionFrame(BoardWidget& board, std::function<const Match&()> shown);
 
     // 1 or 2 for the player whose panel is lit, 0 for none.
     int litPanel() const;
@@ -26,7 +26,7 @@ protected:
 
 private:
     BoardWidget& m_board;
-    const Match* m_match;
+    std::function<const Match&()> m_shown;
 };
 
 } // namespace zorbel

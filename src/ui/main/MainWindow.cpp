@@ -47,11 +47,10 @@ MainWindow::MainWindow(Scheduler& scheduler, RandomSource& random, AudioChannel&
     , m_view(*m_board, m_sound, *this, scheduler)
     , m_matchTime(scheduler)
     , m_game(m_matchTime, random, m_matchBoard, programFolder, date)
-    , m_kickPath(new KickPathOverlay(*m_board, m_game.match()))
-    , m_possession(new PossessionFrame(*m_board, m_game.match()))
+    , m_kickPath(new KickPathOverlay(*m_board, [this]() -> const Match& { return shownMatch(); }))
+    , m_possession(new PossessionFrame(*m_board, [this]() -> const Match& { return shownMatch(); }))
     , m_menu(*menuBar())
-    , m_replayOnBoard(*m_board, m_view, m_matchBoard, m_matchTime,
-          [this](const Match* replay) { showMatch(replay ? *replay : m_game.match()); })
+    , m_replayOnBoard(*m_board, m_view, m_matchBoard, m_matchTime, [this] { showMatch(); })
     , m_browser(std::move(browser))
     , m_beep(&QApplication::beep)
 {
@@ -301,12 +300,12 @@ const Match& MainWindow::shownMatch() const
     return m_game.match();
 }
 
-void MainWindow::showMatch(const Match& match)
+void MainWindow::showMatch()
 {
-    m_kickPath->follow(match);
-    m_possession->follow(match);
+    m_kickPath->update();
+    m_possession->update();
     if (m_computer)
-        m_computer->showOnBoard(match.state());
+        m_computer->showOnBoard(shownMatch().state());
 }
 
 void MainWindow::openBrowser(int view)

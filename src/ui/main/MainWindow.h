@@ -106,9 +106,11 @@ private:
     void openNewGame();
     void openRecords(RecordsPage page);
     void openReplays();
-    // The match the board shows: the one in play, or a replay.
+    // The match the board shows: the one in play, or a replay (whose match is made anew each
+    // time it plays from its start).
     const Match& shownMatch() const;
-    void showMatch(const Match& match);
+    // What is drawn from the match shown, drawn again when the board changes hands.
+    void showMatch();
     void openBrowser(int view);
     void choosePointer(int pointer);
     // Tells the player that the file could not be replaced; the old one stands.

@@ -13,12 +13,12 @@
 namespace zorbel {
 
 ReplayOnBoard::ReplayOnBoard(BoardWidget& board, QtMatchView& view, KeptBoard& matchInPlay,
-    PausableScheduler& matchTime, std::function<void(const Match*)> follow)
+    PausableScheduler& matchTime, std::function<void()> handedOver)
     : m_board(board)
     , m_view(view)
     , m_matchInPlay(matchInPlay)
     , m_matchTime(matchTime)
-    , m_follow(std::move(follow))
+    , m_handedOver(std::move(handedOver))
 {
 }
 
@@ -47,7 +47,7 @@ void ReplayOnBoard::show(ReplayPlayback& playback)
     m_view.stopSound();
     m_shown = &playback;
     playback.showOn(&m_view);
-    m_follow(&playback.match());
+    m_handedOver();
 }
 
 void ReplayOnBoard::putBack()
@@ -61,7 +61,7 @@ void ReplayOnBoard::putBack()
     delete m_banner;
     m_view.setNoticesTakeKeys(true);
     m_matchInPlay.showOn(&m_view);
-    m_follow(nullptr);
+    m_handedOver();
     m_matchTime.resume();
 }
 

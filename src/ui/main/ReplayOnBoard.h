@@ -12,7 +12,6 @@ namespace zorbel {
 
 class BoardWidget;
 class KeptBoard;
-class Match;
 class PausableScheduler;
 class QtMatchView;
 
@@ -23,9 +22,9 @@ class ReplayOnBoard final : public QObject, public ReplayStage {
     Q_OBJECT
 
 public:
-    // `follow` is told which match the board now shows, for what is drawn from its state.
+    // `handedOver` is called once the board shows another match, for what is drawn from it.
     ReplayOnBoard(BoardWidget& board, QtMatchView& view, KeptBoard& matchInPlay,
-        PausableScheduler& matchTime, std::function<void(const Match*)> follow);
+        PausableScheduler& matchTime, std::function<void()> handedOver);
     ~ReplayOnBoard() override;
 
     void show(ReplayPlayback& playback) override;
@@ -46,7 +45,7 @@ private:
     QtMatchView& m_view;
     KeptBoard& m_matchInPlay;
     PausableScheduler& m_matchTime;
-    std::function<void(const Match*)> m_follow;
+    std::function<void()> m_handedOver;
     ReplayPlayback* m_shown = nullptr;
     QPointer<QLabel> m_banner;
 };

@@ -140,8 +140,14 @@ ReplaysWindow::ReplaysWindow(QWidget* mainWindow, ShownSize shown, const SaveFol
     connect(&m_driver, &ReplayDriver::moved, this, &ReplaysWindow::showState);
     connect(&m_driver, &ReplayDriver::ended, this, &ReplaysWindow::showState);
     m_watch->setDefault(true);
+    // Enter watches the replay chosen while the list shows; otherwise it presses the button that
+    // holds the focus, if any.
     new WindowKeys(
-        *this, [this] { close(); }, [this] { watch(); });
+        *this, [this] { close(); },
+        [this] {
+            if (m_list->isVisible())
+                watch();
+        });
     new FocusFrame(*this, shown);
 
     listReplays();
