@@ -12,6 +12,7 @@
 #include "headless/ScriptRunner.h"
 #include "headless/StateLines.h"
 #include "save/ReplayFiles.h"
+#include "save/TextLines.h"
 #include "testing/GameOfItsOwn.h"
 #include "testing/RandomPlayer.h"
 
@@ -257,6 +258,17 @@ TEST(Replay, AReplayThatIsNotWholeOrNotItsMatchIsRefusedInOneSentence)
         + std::to_string(std::stoi(good.substr(scoreAt, scoreEnd - scoreAt)) + 1)
         + good.substr(scoreEnd);
 
+    // The last draw of the last `rng` line left out.
+    const auto drawsEnd = good.find("\r\nclicks ");
+    const std::string oneDrawTooFew
+        = good.substr(0, good.rfind(' ', drawsEnd)) + good.substr(drawsEnd);
+    // Every `rng` line left out: the centre bounce's draws tie for ever if nothing breaks the tie.
+    std::string noDraws;
+    for (const std::string& line : splitLines(good)) {
+        if (!line.starts_with("rng "))
+            noDraws += line + "\r\n";
+    }
+
     struct Case {
         const char* name;
         std::string bytes;
@@ -272,6 +284,11 @@ TEST(Replay, AReplayThatIsNotWholeOrNotItsMatchIsRefusedInOneSentence)
         { "a draw the match never made", replaced("\r\nclicks ", " 1\r\nclicks "),
             "The replay match.zs does not reproduce its match." },
         { "a click the board did not take", replaced("\r\nclicks ", "\r\nclicks 0k "),
+            "The replay match.zs does not reproduce its match." },
+        { "one draw too few", oneDrawTooFew, "The replay match.zs does not reproduce its match." },
+        { "no draws at all, the bounce drawing for ever", noDraws,
+            "The replay match.zs does not reproduce its match." },
+        { "a draw out of its range at the bounce", replaced("rng ", "rng 99 "),
             "The replay match.zs does not reproduce its match." },
         { "no final scores", good.substr(0, good.find("expect die1")) + "# end of replay\r\n",
             "The replay match.zs is not whole." },
