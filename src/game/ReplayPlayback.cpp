@@ -3,6 +3,7 @@
 #include "core/SeededRandom.h"
 #include "core/VirtualScheduler.h"
 #include "game/EndOfGame.h"
+#include "game/StartingState.h"
 #include "match/KeptBoard.h"
 #include "match/NewMatchReset.h"
 
@@ -86,6 +87,10 @@ struct ReplayPlayback::Run {
                 .timerOn = setup.timerOn,
                 .secondsPerTurn = setup.secondsPerTurn,
                 .computer = setup.computer });
+        for (const auto& [name, value] : replay.startingState) {
+            if (!setStartingState(match.context(), name, value))
+                wentAsRecorded = false;
+        }
     }
 
     VirtualScheduler scheduler;
@@ -96,7 +101,7 @@ struct ReplayPlayback::Run {
     Match match;
     std::size_t nextClick = 0;
     Millis nextClickAt;
-    bool clicksTaken = true;
+    bool wentAsRecorded = true;
 };
 
 ReplayPlayback::ReplayPlayback(Replay replay)
@@ -120,7 +125,7 @@ const Match& ReplayPlayback::match() const
 
 bool ReplayPlayback::faithful() const
 {
-    return m_run->clicksTaken && m_run->draws.faithful();
+    return m_run->wentAsRecorded && m_run->draws.faithful();
 }
 
 void ReplayPlayback::showOn(MatchView* board)
@@ -146,7 +151,7 @@ void ReplayPlayback::playTo(Millis time)
         if (run.board.takesClick(control))
             run.match.click(control);
         else
-            run.clicksTaken = false;
+            run.wentAsRecorded = false;
         if (++run.nextClick < m_replay.clicks.size())
             run.nextClickAt += m_replay.clicks[run.nextClick].after;
     }
@@ -191,6 +196,14 @@ std::optional<Millis> ReplayPlayback::nextEvent() const
     if (m_run->nextClick < m_replay.clicks.size())
         next = std::min(next, m_run->nextClickAt);
     return std::max(next, position());
+}
+
+StartingState startingStateOf(const ReplaySetup& setup, const MatchContext& started)
+{
+    Replay fresh;
+    fresh.setup = setup;
+    const ReplayPlayback playback(fresh);
+    return leftOverState(started, playback.match().context());
 }
 
 bool ReplayPlayback::reachedItsEnd() const

@@ -1,6 +1,6 @@
 #include "headless/StateLines.h"
 
-#include "headless/MatchFields.h"
+#include "game/MatchFields.h"
 
 namespace zorbel {
 

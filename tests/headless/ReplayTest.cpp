@@ -150,6 +150,47 @@ TEST(Replay, AFourQuarterFourMinuteMatchChecksFromItsFile)
     }
 }
 
+// A match starts from what the one before it left in its working state and its timers; its replay
+// says so and starts there too, whether the match before ended and settled or was cut short.
+TEST(Replay, EveryMatchOfAGameReplaysNotOnlyTheFirst)
+{
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        GameOfItsOwn own(seed);
+        RandomPlayer player(own.game.match(), own.view, own.scheduler, seed);
+        for (int match = 0; match < 6; ++match) {
+            SCOPED_TRACE(::testing::Message() << "seed " << seed << ", match " << match);
+            const int players = 1 + static_cast<int>((match + seed) % 2);
+            const auto previous = own.game.lastReplay();
+            ASSERT_TRUE(own.game.start(setupFor(players, 1, match % 3 != 0), 8).started());
+            while (own.game.lastReplay() == previous)
+                player.step();
+            own.scheduler.advance(static_cast<Millis>(seed * 700 * match));
+            const ReadReplay read = readReplay("match.zs", *own.game.lastReplay());
+            ASSERT_TRUE(read.replay) << read.refusal;
+            EXPECT_EQ(replayMismatch("match.zs", *read.replay), std::nullopt);
+            TemporaryFolder folder;
+            std::ostringstream out;
+            std::ostringstream err;
+            ScriptRunner runner({ folder.path(), 1, "13/12/2026" }, out);
+            std::istringstream script(*own.game.lastReplay());
+            EXPECT_EQ(runner.run(script, err), 0) << err.str();
+            EXPECT_FALSE(runner.drawsLeft());
+        }
+        // A match cut short by a new one leaves its turn half played.
+        ASSERT_TRUE(own.game.start(setupFor(1, 1, true), 8).started());
+        for (int step = 0; step < 300; ++step)
+            player.step();
+        const auto previous = own.game.lastReplay();
+        ASSERT_TRUE(own.game.start(setupFor(2, 1, true), 8).started());
+        while (own.game.lastReplay() == previous)
+            player.step();
+        const ReadReplay read = readReplay("match.zs", *own.game.lastReplay());
+        ASSERT_TRUE(read.replay) << read.refusal;
+        EXPECT_EQ(replayMismatch("match.zs", *read.replay), std::nullopt)
+            << "after a match cut short";
+    }
+}
+
 // What a board shows of every control.
 std::vector<std::tuple<std::string, bool, bool, int, int>> controlsOf(const KeptBoard& board)
 {

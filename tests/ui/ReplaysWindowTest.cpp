@@ -79,6 +79,8 @@ private:
     }
     BoardPicture boardPicture();
     QString text(Control label) { return control(label)->text(); }
+    // The final score as the score panels show it, as the list writes it.
+    QString shownFinalScore();
 
     std::unique_ptr<testing::MainWindowHarness> m_harness;
 };
@@ -122,43 +124,50 @@ BoardPicture ReplaysWindowTest::boardPicture()
     return picture;
 }
 
-void ReplaysWindowTest::theKeptMatchesAreListedNewestFirst()
+QString ReplaysWindowTest::shownFinalScore()
 {
-    playAMatchToItsEnd(2, true, 1);
-    // The final score as the panels show it: goals and behinds summed over the quarters' rows.
+    // Goals and behinds summed over the quarters' rows, the points of the last.
     auto sum = [this](std::initializer_list<Control> rows) {
         int total = 0;
         for (Control row : rows)
             total += text(row).toInt();
         return QString::number(total);
     };
-    const QString finalScore = sum({ Control::g1a, Control::g1b, Control::g1c, Control::g1 }) + "."
+    return sum({ Control::g1a, Control::g1b, Control::g1c, Control::g1 }) + "."
         + sum({ Control::b1a, Control::b1b, Control::b1c, Control::b1 }) + " (" + text(Control::t1)
         + ") to " + sum({ Control::g2a, Control::g2b, Control::g2c, Control::g2 }) + "."
         + sum({ Control::b2a, Control::b2b, Control::b2c, Control::b2 }) + " (" + text(Control::t2)
         + ")";
-    QVERIFY(finalScore != "0.0 (0) to 0.0 (0)");
+}
+
+void ReplaysWindowTest::theKeptMatchesAreListedNewestFirst()
+{
+    playAMatchToItsEnd(2, true, 1);
+    const QString firstScore = shownFinalScore();
+    QVERIFY(firstScore != "0.0 (0) to 0.0 (0)");
+    const QString keptAt = QString::fromStdString(keptReplays(save()).front()).left(16);
     // A second match, kept under a later stamp, and a file that is not a replay.
     playAMatchToItsEnd(1, false, 2);
+    const QString secondScore = shownFinalScore();
     const std::vector<std::string> kept = keptReplays(save());
     QCOMPARE(kept.size(), 2u);
-    std::filesystem::rename(save().replaysFolder() / kept.front(),
-        save().replaysFolder() / "2026-12-14 09-30-00 Ann v Computer.zs");
+    const auto second = std::ranges::find_if(
+        kept, [](const std::string& name) { return name.ends_with("Ann v Computer.zs"); });
+    std::filesystem::rename(save().replaysFolder() / *second,
+        save().replaysFolder() / "2099-12-31 23-59-00 Ann v Computer.zs");
     std::ofstream(save().replaysFolder() / "2026-12-01 10-00-00 Old v Match.zs") << "not a replay";
 
     auto* replays = openReplays();
     auto* list = replays->findChild<QTreeWidget*>("ReplayList");
     QCOMPARE(list->topLevelItemCount(), 3);
     const QStringList expected[] = {
-        { "2026-12-14 09:30", "Ann v Computer", "", "1 minute" },
-        { "", "Ann v Bob", finalScore, "1 minute" },
+        { "2099-12-31 23:59", "Ann v Computer", secondScore, "1 minute" },
+        { QString(keptAt).replace(13, 1, ':'), "Ann v Bob", firstScore, "1 minute" },
         { "2026-12-01 10:00", "2026-12-01 10-00-00 Old v Match.zs", "", "" },
     };
     for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 4; ++column) {
-            if (!expected[row][column].isEmpty())
-                QCOMPARE(list->topLevelItem(row)->text(column), expected[row][column]);
-        }
+        for (int column = 0; column < 4; ++column)
+            QCOMPARE(list->topLevelItem(row)->text(column), expected[row][column]);
     }
     QCOMPARE(list->currentItem(), list->topLevelItem(0));
 }
@@ -223,12 +232,16 @@ void ReplaysWindowTest::pauseNextTurnPositionAndSpeed()
     m_harness->scheduler.advance(3000);
     keepsTime(3000, 250);
     replays->findChild<QComboBox*>("Speed")->setCurrentIndex(2);
-    const Millis fromHere = playback.position();
+    // The change of speed plays on to the game's clock at the old speed first.
+    QCOMPARE(playback.position(), 3000);
     m_harness->scheduler.advance(3000);
-    keepsTime(fromHere + 4 * 3000 + 4 * (3000 - fromHere), 4 * 250);
+    keepsTime(3000 + 4 * 3000, 4 * 250);
+    const Millis length = playback.length();
     QCOMPARE(time->text(),
-        QString("0:%1 / ").arg(playback.position() / 1000, 2, 10, QChar('0'))
-            + time->text().section(" / ", 1));
+        QString("0:%1 / %2:%3")
+            .arg(playback.position() / 1000, 2, 10, QChar('0'))
+            .arg(length / 60000)
+            .arg(length / 1000 % 60, 2, 10, QChar('0')));
 
     const Millis paused = playback.position();
     QTest::mouseClick(pause, Qt::LeftButton);
@@ -312,7 +325,7 @@ void ReplaysWindowTest::theBoardTakesNoClicksOrKeysDuringAReplay()
     auto* replays = openReplays();
     QTest::mouseClick(replays->findChild<QPushButton*>("Watch"), Qt::LeftButton);
     replays->findChild<QPushButton*>("Pause")->click();
-    const Millis position = replays->playback()->position();
+    const MatchState replayed = replays->playback()->match().state();
     for (Control c : clickable)
         control(c)->setClickable(true); // even a control that looks usable takes nothing
     for (Control c : clickable)
@@ -321,8 +334,8 @@ void ReplaysWindowTest::theBoardTakesNoClicksOrKeysDuringAReplay()
     QVERIFY(QTest::qWaitForWindowActive(&window()));
     for (Qt::Key key : { Qt::Key_B, Qt::Key_Space, Qt::Key_Up, Qt::Key_Return })
         QTest::keyClick(&window(), key);
-    QCOMPARE(replays->playback()->position(), position);
-    QVERIFY(replays->playback()->faithful());
+    // Neither the replay's match nor the one put aside took any of them.
+    QVERIFY(replays->playback()->match().state() == replayed);
     replays->close();
     QVERIFY(window().game().match().state() == waiting);
 }

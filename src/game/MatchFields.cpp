@@ -1,4 +1,4 @@
-#include "headless/MatchFields.h"
+#include "game/MatchFields.h"
 
 #include <algorithm>
 #include <array>
