@@ -86,6 +86,10 @@ StartOutcome Game::start(const SavedSetup& choices, int secondsPerTurn)
     // Two humans play no computer: their match is the same whatever Options > Computer says.
     const ComputerStrength computer = players == 1 ? m_computerStrength : defaultComputerStrength;
     const int minutes = *quarterMinutes(choices.minutes);
+    // A match left unfinished for this one is not kept.
+    m_recorder.begin(
+        { players, choices.name1, choices.name2, minutes, timerOn, secondsPerTurn, computer },
+        m_scheduler.now());
     resetForNewMatch(m_match.context(),
         { .players = players,
             .name1 = choices.name1,
@@ -94,10 +98,6 @@ StartOutcome Game::start(const SavedSetup& choices, int secondsPerTurn)
             .timerOn = timerOn,
             .secondsPerTurn = secondsPerTurn,
             .computer = computer });
-    // A match left unfinished for this one is not kept.
-    m_recorder.begin(
-        { players, choices.name1, choices.name2, minutes, timerOn, secondsPerTurn, computer },
-        m_match.context(), m_scheduler.now());
     return outcome;
 }
 

@@ -1,18 +1,16 @@
 #include "game/MatchRecorder.h"
 
-#include "game/ReplayPlayback.h"
 #include "match/MatchContext.h"
 
 #include <utility>
 
 namespace zorbel {
 
-void MatchRecorder::begin(const Setup& setup, const MatchContext& started, Millis now)
+void MatchRecorder::begin(const Setup& setup, Millis now)
 {
     m_recording = true;
     m_replay = Replay {};
     m_replay.setup = setup;
-    m_replay.startingState = startingStateOf(setup, started);
     m_lastTime = now;
 }
 

@@ -15,9 +15,8 @@ class MatchRecorder {
 public:
     using Setup = ReplaySetup;
 
-    // Starts a new record of the match just started, dropping any record under way: a match
-    // abandoned is not kept. What the match before it left is written down with the setup.
-    void begin(const Setup& setup, const MatchContext& started, Millis now);
+    // Starts a new record, dropping any record under way: a match abandoned is not kept.
+    void begin(const Setup& setup, Millis now);
     void drew(int value);
     void clicked(Control control, Millis now);
     // The whole record of a match that has just ended, as its replay's text; recording stops.

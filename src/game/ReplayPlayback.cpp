@@ -3,7 +3,6 @@
 #include "core/SeededRandom.h"
 #include "core/VirtualScheduler.h"
 #include "game/EndOfGame.h"
-#include "game/StartingState.h"
 #include "match/KeptBoard.h"
 #include "match/NewMatchReset.h"
 
@@ -87,10 +86,6 @@ struct ReplayPlayback::Run {
                 .timerOn = setup.timerOn,
                 .secondsPerTurn = setup.secondsPerTurn,
                 .computer = setup.computer });
-        for (const auto& [name, value] : replay.startingState) {
-            if (!setStartingState(match.context(), name, value))
-                wentAsRecorded = false;
-        }
     }
 
     VirtualScheduler scheduler;
@@ -101,7 +96,7 @@ struct ReplayPlayback::Run {
     Match match;
     std::size_t nextClick = 0;
     Millis nextClickAt;
-    bool wentAsRecorded = true;
+    bool clicksTaken = true;
 };
 
 ReplayPlayback::ReplayPlayback(Replay replay)
@@ -125,7 +120,7 @@ const Match& ReplayPlayback::match() const
 
 bool ReplayPlayback::faithful() const
 {
-    return m_run->wentAsRecorded && m_run->draws.faithful();
+    return m_run->clicksTaken && m_run->draws.faithful();
 }
 
 void ReplayPlayback::showOn(MatchView* board)
@@ -151,7 +146,7 @@ void ReplayPlayback::playTo(Millis time)
         if (run.board.takesClick(control))
             run.match.click(control);
         else
-            run.wentAsRecorded = false;
+            run.clicksTaken = false;
         if (++run.nextClick < m_replay.clicks.size())
             run.nextClickAt += m_replay.clicks[run.nextClick].after;
     }
@@ -196,14 +191,6 @@ std::optional<Millis> ReplayPlayback::nextEvent() const
     if (m_run->nextClick < m_replay.clicks.size())
         next = std::min(next, m_run->nextClickAt);
     return std::max(next, position());
-}
-
-StartingState startingStateOf(const ReplaySetup& setup, const MatchContext& started)
-{
-    Replay fresh;
-    fresh.setup = setup;
-    const ReplayPlayback playback(fresh);
-    return leftOverState(started, playback.match().context());
 }
 
 bool ReplayPlayback::reachedItsEnd() const

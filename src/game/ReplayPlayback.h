@@ -55,10 +55,6 @@ private:
     std::unique_ptr<Run> m_run;
 };
 
-// What the match started with `setup` holds that the same setup started on a game just started up
-// does not: what the match before it left.
-StartingState startingStateOf(const ReplaySetup& setup, const MatchContext& started);
-
 // Plays the replay through in virtual time and compares the end it reaches with the end it
 // records; the one sentence that refuses it, naming it as `shown`, when they differ.
 std::optional<std::string> replayMismatch(std::string_view shown, const Replay& replay);

@@ -138,14 +138,13 @@ private:
             m_replay.setup.secondsPerTurn = *read;
             return *read >= 0;
         }
-        if (name == "computer") {
-            const auto strength = static_cast<ComputerStrength>(*read);
+        const auto strength = static_cast<ComputerStrength>(*read);
+        if (name == "computer" && std::ranges::count(computerStrengths, strength) == 1
+            && m_replay.setup.players == 1) {
             m_replay.setup.computer = strength;
-            return std::ranges::count(computerStrengths, strength) == 1
-                && m_replay.setup.players == 1;
+            return true;
         }
-        m_replay.startingState.emplace_back(name, *read);
-        return isStartingStateName(name);
+        return false;
     }
 
     bool readDraws(const std::vector<std::string>& words)
@@ -222,8 +221,6 @@ std::string formatReplay(const Replay& replay)
     addLine(text, "set clock " + std::to_string(setup.timerOn ? setup.secondsPerTurn : 0));
     if (setup.players == 1)
         addLine(text, "set computer " + std::to_string(static_cast<int>(setup.computer)));
-    for (const auto& [name, value] : replay.startingState)
-        addLine(text, "set " + name + " " + std::to_string(value));
     addLongLines(text, "rng", replay.draws, [](int draw) { return std::to_string(draw); });
     addLongLines(text, "clicks", replay.clicks, shortClick);
     addLine(text, "wait " + std::to_string(replay.lastWait));

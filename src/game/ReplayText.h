@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/Scheduler.h"
-#include "game/StartingState.h"
 #include "match/Control.h"
 #include "save/ComputerStrength.h"
 
@@ -44,8 +43,6 @@ struct ReplayClick {
 // What decides a match, written down as it was played, and the scores and statistics it ended on.
 struct Replay {
     ReplaySetup setup;
-    // What the match before it left, that this one starts from.
-    StartingState startingState;
     std::vector<int> draws; // in the order the rules made them
     std::vector<ReplayClick> clicks;
     Millis lastWait = 0; // from the last click to the end of the match
@@ -57,9 +54,8 @@ struct Replay {
     bool operator==(const Replay&) const = default;
 };
 
-// The replay as a script the headless runner plays as it is: the setup, the state it starts from,
-// every draw, the clicks, the wait to the end, and an `expect` for the end notice and for every
-// final counter.
+// The replay as a script the headless runner plays as it is: the setup, every draw, the clicks,
+// the wait to the end, and an `expect` for the end notice and for every final counter.
 std::string formatReplay(const Replay& replay);
 
 // The reason the text cannot be a replay of a format this version plays, as a sentence naming the

@@ -1,10 +1,9 @@
 #include "headless/ScriptRunner.h"
 
-#include "game/MatchFields.h"
 #include "game/NewGameForm.h"
 #include "game/ReplayText.h"
 #include "game/ScriptLine.h"
-#include "game/StartingState.h"
+#include "headless/MatchFields.h"
 #include "headless/StateLines.h"
 #include "save/FileSystem.h"
 #include "save/TextLines.h"
@@ -214,9 +213,6 @@ void ScriptRunner::set(const std::string& name, int value)
             throw ScriptError(name + " takes " + std::string(field->codes));
     } else if (const auto label = controlByName(name); label && isCounter(*label)) {
         match.setCounter(*label, value);
-    } else if (isStartingStateName(name)) { // a timer's interval, as a replay sets it
-        if (!setStartingState(match, name, value))
-            throw ScriptError(name + " takes a number of milliseconds above 0");
     } else if (name == "ball.x") {
         match.placeBall({ value, match.state.ball.y });
     } else if (name == "ball.y") {

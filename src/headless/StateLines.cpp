@@ -1,6 +1,6 @@
 #include "headless/StateLines.h"
 
-#include "game/MatchFields.h"
+#include "headless/MatchFields.h"
 
 namespace zorbel {
 

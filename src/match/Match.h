@@ -22,7 +22,6 @@ public:
     void click(Control control);
 
     MatchContext& context() { return m_context; }
-    const MatchContext& context() const { return m_context; }
     const MatchState& state() const { return m_context.state; }
     const MatchTimers& timers() const { return m_context.timers; }
 

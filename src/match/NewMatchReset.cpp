@@ -17,9 +17,16 @@ constexpr Control zeroedCounters[]
 void resetForNewMatch(MatchContext& match, const NewMatchChoices& choices)
 {
     MatchState& s = match.state;
+    // A new match starts afresh: nothing the last one left in the working fields, nor a timer's
+    // interval it set, carries over. (The computer kicks without a roll, so it would otherwise fly
+    // its first ball at the beat the last match left, and a match could not be replayed alone.)
+    // The counters are set below, with the board.
+    MatchState fresh;
+    fresh.counters = s.counters;
+    s = fresh;
+    match.timers.stopAtFirstIntervals();
     s.humanPlayers = choices.players;
     s.computerStrength = choices.computer;
-    s.computerAsPlayer1.reset();
     if (choices.players == 0)
         s.computerAsPlayer1 = choices.computerAsPlayer1;
 
@@ -41,8 +48,6 @@ void resetForNewMatch(MatchContext& match, const NewMatchChoices& choices)
     }
     for (Control label : zeroedCounters)
         match.setCounter(label, 0);
-    s.secondsGoneInQuarter = 0;
-    s.quarter = 1;
 
     match.placeBall(board::centre);
     match.hide(ball1);
@@ -52,17 +57,8 @@ void resetForNewMatch(MatchContext& match, const NewMatchChoices& choices)
     match.disable(kick);
     match.disable(bounce);
     match.setPadArrowsEnabled(false);
-    match.timers.clockTimer.stop();
-    match.timers.flightTimer.stop();
-    match.timers.celebrationTimer.stop();
-    match.timers.computerTimer.stop();
-    // A free-kick pause still under way belongs to the old match: it must hand the new match's
-    // ball to nobody.
-    match.timers.pauseTimer.setInterval(1);
-    match.timers.pauseTimer.stop();
     match.view.closeNotice(Notice::Form3);
     match.view.closeNotice(Notice::Form4);
-    s.pauseOutlivedQuarter = false;
     match.moveTo(bounce, designedPlace(bounce));
     match.show(bounce);
     match.enable(bounce);

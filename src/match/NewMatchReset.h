@@ -22,8 +22,8 @@ struct NewMatchChoices {
 };
 
 // Clears the board for a new match, ready for the first centre bounce, and sets the players and
-// the turn timer. What the last match left in the turn's working fields stays: the bounce, the
-// hand-over and the roll set them before they are read.
+// the turn timer. The match starts afresh: its working state and its timers as a game just
+// started up has them, whatever the last match left.
 void resetForNewMatch(MatchContext& match, const NewMatchChoices& choices);
 
 } // namespace zorbel

@@ -1,4 +1,4 @@
-#include "game/MatchFields.h"
+#include "headless/MatchFields.h"
 
 #include <algorithm>
 #include <array>
