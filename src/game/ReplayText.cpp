@@ -66,6 +66,9 @@ void addLongLines(
     }
 }
 
+// The turn timer's seconds never come near an hour.
+constexpr int longestTurn = 3600;
+
 template <typename Number> std::optional<Number> number(std::string_view word)
 {
     Number value {};
@@ -73,6 +76,15 @@ template <typename Number> std::optional<Number> number(std::string_view word)
     if (word.empty() || error != std::errc() || end != word.data() + word.size())
         return std::nullopt;
     return value;
+}
+
+// A wait of a replay: from none to a day.
+std::optional<Millis> waitOf(std::string_view word)
+{
+    const auto wait = number<Millis>(word);
+    if (!wait || *wait < 0 || *wait > longestReplay)
+        return std::nullopt;
+    return wait;
 }
 
 // Reads one line of a replay into it; false when the line is not one a replay holds.
@@ -96,9 +108,9 @@ public:
             return m_shortClicks ? readShortClicks(words) : readLongClicks(words);
         if (command == "wait" && words.size() == 2 && !m_seenWait) {
             m_seenWait = true;
-            const auto wait = number<Millis>(words[1]);
-            m_replay.lastWait = wait.value_or(-1);
-            return wait && *wait >= 0;
+            const auto wait = waitOf(words[1]);
+            m_replay.lastWait = wait.value_or(0);
+            return wait.has_value();
         }
         if (command == "expect" && words.size() == 3 && m_seenWait)
             return readExpect(words[1], words[2]);
@@ -136,7 +148,7 @@ private:
             return false;
         if (name == "clock") {
             m_replay.setup.secondsPerTurn = *read;
-            return *read >= 0;
+            return *read >= 0 && *read <= longestTurn;
         }
         const auto strength = static_cast<ComputerStrength>(*read);
         if (name == "computer" && std::ranges::count(computerStrengths, strength) == 1
@@ -174,9 +186,9 @@ private:
         if (words.size() % 2 == 0)
             return false;
         for (std::size_t i = 1; i < words.size(); i += 2) {
-            const auto after = number<Millis>(words[i]);
+            const auto after = waitOf(words[i]);
             const auto control = controlByName(words[i + 1]);
-            if (!after || *after < 0 || !control || !takesClicks(*control))
+            if (!after || !control || !takesClicks(*control))
                 return false;
             m_replay.clicks.push_back({ *after, *control });
         }
@@ -189,7 +201,7 @@ private:
             return m_seenEnd = value == "1";
         const auto label = controlByName(name);
         const auto count = number<int>(value);
-        if (!label || !isCounter(*label) || !count)
+        if (!label || !isCounter(*label) || !count || *count < 0 || *count > largestFinalCounter)
             return false;
         m_replay.finalCounters.emplace_back(*label, *count);
         return true;
@@ -258,9 +270,14 @@ ReadReplay readReplay(std::string_view shown, std::string_view text)
                 "The replay " + std::string(shown) + " is garbled at line " + std::to_string(i + 1)
                     + "." };
     }
-    if (auto whole = replay.whole())
-        return { std::move(whole), {} };
-    return { std::nullopt, "The replay " + std::string(shown) + " is not whole." };
+    auto whole = replay.whole();
+    if (!whole)
+        return { std::nullopt, "The replay " + std::string(shown) + " is not whole." };
+    // Each wait is at most a day, so the sum cannot overflow.
+    if (whole->length() > longestReplay)
+        return { std::nullopt,
+            "The replay " + std::string(shown) + " is garbled: it lasts longer than any match." };
+    return { std::move(whole), {} };
 }
 
 std::string shortClick(const ReplayClick& click)
@@ -275,7 +292,7 @@ std::optional<ReplayClick> readShortClick(std::string_view word)
     const auto letters = word.find_first_not_of("0123456789");
     if (letters == 0 || letters == std::string_view::npos)
         return std::nullopt;
-    const auto after = number<Millis>(word.substr(0, letters));
+    const auto after = waitOf(word.substr(0, letters));
     const auto named = std::ranges::find(
         shortNames, word.substr(letters), &decltype(shortNames)::value_type::second);
     if (!after || named == shortNames.end())

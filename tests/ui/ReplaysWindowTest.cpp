@@ -293,6 +293,16 @@ void ReplaysWindowTest::aMatchInPlayWaitsAndComesBackWhenTheReplayCloses()
 
     QCOMPARE(boardPicture(), inPlay);
     QCOMPARE(text(Control::p1), QString("Cat"));
+    // From one replay straight to another, the match in play stays aside between them.
+    replays = openReplays();
+    QTest::mouseClick(replays->findChild<QPushButton*>("Watch"), Qt::LeftButton);
+    QTest::mouseClick(replays->findChild<QPushButton*>("List"), Qt::LeftButton);
+    const MatchState aside = window().game().match().state();
+    QTest::mouseClick(replays->findChild<QPushButton*>("Watch"), Qt::LeftButton);
+    QCOMPARE(text(Control::p1), QString("Ann"));
+    QVERIFY(window().game().match().state() == aside);
+    replays->close();
+    QCOMPARE(boardPicture(), inPlay);
     // Its clock goes on from where it stood.
     m_harness->scheduler.advance(2000);
     QVERIFY(window().game().match().state().secondsGoneInQuarter > state.secondsGoneInQuarter);

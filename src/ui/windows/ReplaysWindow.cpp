@@ -187,10 +187,12 @@ void ReplaysWindow::watch()
         m_note->setText(qString(*refusal));
         return;
     }
-    stopWatching();
     m_note->clear();
-    m_playback = std::make_unique<ReplayPlayback>(*kept.replay);
-    m_stage.show(*m_playback);
+    // From one replay straight to the next: the match in play stays aside between them.
+    auto next = std::make_unique<ReplayPlayback>(*kept.replay);
+    m_driver.drive(nullptr);
+    m_stage.show(*next);
+    m_playback = std::move(next);
     m_driver.drive(m_playback.get());
     {
         const QSignalBlocker quiet(m_position);
