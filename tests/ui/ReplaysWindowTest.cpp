@@ -61,6 +61,7 @@ private slots:
     void fileNewGivesTheBoardBack();
     void theBoardTakesNoClicksOrKeysDuringAReplay();
     void theHintToBeginStaysUntilAMatchOfThisGameBegins();
+    void aNoticePutAwayStaysAwayAfterAReplay();
     void theWindowsKeys();
     void aReplayThatDoesNotReproduceItsMatchIsRefusedInOneSentence();
 
@@ -370,6 +371,35 @@ void ReplaysWindowTest::theHintToBeginStaysUntilAMatchOfThisGameBegins()
     m_harness->scheduler.advance(20000);
     watching->close();
     QCOMPARE(control(Control::bounce)->toolTip(), hint);
+}
+
+void ReplaysWindowTest::aNoticePutAwayStaysAwayAfterAReplay()
+{
+    playAMatchToItsEnd(2, false, 11);
+    // A match in play to its first quarter break, whose notice the player clicks away.
+    QVERIFY(
+        window().game().start({ false, true, "Cat", "Dan", "1 minute", false, true }, 8).started());
+    std::mt19937_64 choices(11);
+    for (int step = 0; step < 20000 && !window().view().openNotice(Notice::Form1st); ++step) {
+        std::vector<Control> offered;
+        for (Control c : clickable) {
+            if (control(c)->isClickable() && control(c)->isVisible())
+                offered.push_back(c);
+        }
+        if (offered.empty() || choices() % 4 == 0)
+            m_harness->scheduler.advance(1 + static_cast<Millis>(choices() % 700));
+        else
+            QTest::mouseClick(control(offered[choices() % offered.size()]), Qt::LeftButton);
+    }
+    QWidget* quarterBreak = window().view().openNotice(Notice::Form1st);
+    QVERIFY(quarterBreak);
+    QTest::mouseClick(quarterBreak, Qt::LeftButton);
+    QVERIFY(!window().view().openNotice(Notice::Form1st));
+
+    auto* replays = openReplays();
+    QTest::mouseClick(replays->findChild<QPushButton*>("Watch"), Qt::LeftButton);
+    replays->close();
+    QVERIFY(!window().view().openNotice(Notice::Form1st));
 }
 
 void ReplaysWindowTest::theWindowsKeys()

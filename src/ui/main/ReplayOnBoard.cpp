@@ -31,6 +31,12 @@ void ReplayOnBoard::show(ReplayPlayback& playback)
 {
     if (!m_shown) {
         m_matchTime.pause();
+        // A notice the player put away with a click or a key closed itself: the kept board learns
+        // it now, so that it does not come back with the match.
+        for (const Notice notice : allNotices) {
+            if (m_matchInPlay.isOpen(notice) && !m_view.openNotice(notice))
+                m_matchInPlay.closeNotice(notice);
+        }
         m_matchInPlay.showOn(nullptr);
         m_view.setNoticesTakeKeys(false);
         m_banner = new QLabel("Replay", &m_board);
