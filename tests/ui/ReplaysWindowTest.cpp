@@ -376,10 +376,12 @@ void ReplaysWindowTest::theHintToBeginStaysUntilAMatchOfThisGameBegins()
 void ReplaysWindowTest::aNoticePutAwayStaysAwayAfterAReplay()
 {
     playAMatchToItsEnd(2, false, 11);
-    // A match in play to its first quarter break, whose notice the player clicks away.
+    // The replays window open beside a match in play, played to its first quarter break, whose
+    // notice the player clicks away before watching.
     QVERIFY(
         window().game().start({ false, true, "Cat", "Dan", "1 minute", false, true }, 8).started());
     std::mt19937_64 choices(11);
+    auto* replays = openReplays();
     for (int step = 0; step < 20000 && !window().view().openNotice(Notice::Form1st); ++step) {
         std::vector<Control> offered;
         for (Control c : clickable) {
@@ -396,7 +398,6 @@ void ReplaysWindowTest::aNoticePutAwayStaysAwayAfterAReplay()
     QTest::mouseClick(quarterBreak, Qt::LeftButton);
     QVERIFY(!window().view().openNotice(Notice::Form1st));
 
-    auto* replays = openReplays();
     QTest::mouseClick(replays->findChild<QPushButton*>("Watch"), Qt::LeftButton);
     replays->close();
     QVERIFY(!window().view().openNotice(Notice::Form1st));
