@@ -2,6 +2,7 @@
 // never overflows, keeps a rank level of the table, each average between the stored one and the
 // match's value and the rank points within a line, and writes a profile that reads back the same.
 
+#include "ReadsBack.h"
 #include "game/ProfileUpdate.h"
 #include "game/RankTable.h"
 #include "save/TextLines.h"
@@ -13,17 +14,12 @@
 
 namespace {
 constexpr std::size_t profileLines = 2 + 2 * zorbel::gameValueCount;
-
-void require(bool holds)
-{
-    if (!holds)
-        std::abort();
-}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace zorbel;
+    using fuzz::require;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const auto stored = parseProfile(bytes);
     if (!stored)

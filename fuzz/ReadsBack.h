@@ -6,6 +6,13 @@
 
 namespace zorbel::fuzz {
 
+// What a fuzzer checks of every input: a failure stops the run with the input kept.
+inline void require(bool holds)
+{
+    if (!holds)
+        std::abort();
+}
+
 // A reader's fuzzing: any bytes are read without a crash, and what reads as a value is written
 // and read again to the same value, so the game never writes a file it cannot read back.
 template <typename Parse, typename Format>

@@ -1,24 +1,17 @@
 // Any bytes as a replay: never a crash nor a hang; what reads as a replay writes back and reads
 // again the same, and plays through in virtual time to an answer.
 
+#include "ReadsBack.h"
 #include "game/ReplayPlayback.h"
 #include "game/ReplayText.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
-
-namespace {
-void require(bool holds)
-{
-    if (!holds)
-        std::abort();
-}
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace zorbel;
+    using fuzz::require;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const ReadReplay read = readReplay("fuzz.zs", bytes);
     if (!read.replay) {

@@ -70,8 +70,10 @@ private:
     const SaveFolder& save() { return window().game().saveFolder(); }
     BoardControl* control(Control c) { return window().board().control(c); }
 
-    // A match of 1-minute quarters played to its end in the window by clicks on what the board
-    // offers, chosen at random, with waits between; its replay is kept.
+    // A click on one of the controls the board offers, chosen at random, or a wait.
+    void playOneStep(std::mt19937_64& choices);
+    // A match of 1-minute quarters played to its end in the window by such steps; its replay is
+    // kept.
     void playAMatchToItsEnd(int players, bool timerOn, std::uint64_t seed);
     ReplaysWindow* openReplays()
     {
@@ -86,6 +88,19 @@ private:
     std::unique_ptr<testing::MainWindowHarness> m_harness;
 };
 
+void ReplaysWindowTest::playOneStep(std::mt19937_64& choices)
+{
+    std::vector<Control> offered;
+    for (Control c : clickable) {
+        if (control(c)->isClickable() && control(c)->isVisible())
+            offered.push_back(c);
+    }
+    if (offered.empty() || choices() % 4 == 0)
+        m_harness->scheduler.advance(1 + static_cast<Millis>(choices() % 700));
+    else
+        QTest::mouseClick(control(offered[choices() % offered.size()]), Qt::LeftButton);
+}
+
 void ReplaysWindowTest::playAMatchToItsEnd(int players, bool timerOn, std::uint64_t seed)
 {
     std::mt19937_64 choices(seed);
@@ -93,18 +108,8 @@ void ReplaysWindowTest::playAMatchToItsEnd(int players, bool timerOn, std::uint6
         "1 minute", timerOn, !timerOn };
     const auto previous = window().game().lastReplay();
     QVERIFY(window().game().start(setup, 8).started());
-    for (int step = 0; step < 20000 && window().game().lastReplay() == previous; ++step) {
-        std::vector<Control> offered;
-        for (Control c : clickable) {
-            if (control(c)->isClickable() && control(c)->isVisible())
-                offered.push_back(c);
-        }
-        if (offered.empty() || choices() % 4 == 0) {
-            m_harness->scheduler.advance(1 + static_cast<Millis>(choices() % 700));
-            continue;
-        }
-        QTest::mouseClick(control(offered[choices() % offered.size()]), Qt::LeftButton);
-    }
+    for (int step = 0; step < 20000 && window().game().lastReplay() == previous; ++step)
+        playOneStep(choices);
     QVERIFY(window().game().lastReplay() != previous);
     QVERIFY(!window().game().saveProblem());
     // The end notice's applause and the last celebration are over.
@@ -382,17 +387,8 @@ void ReplaysWindowTest::aNoticePutAwayStaysAwayAfterAReplay()
         window().game().start({ false, true, "Cat", "Dan", "1 minute", false, true }, 8).started());
     std::mt19937_64 choices(11);
     auto* replays = openReplays();
-    for (int step = 0; step < 20000 && !window().view().openNotice(Notice::Form1st); ++step) {
-        std::vector<Control> offered;
-        for (Control c : clickable) {
-            if (control(c)->isClickable() && control(c)->isVisible())
-                offered.push_back(c);
-        }
-        if (offered.empty() || choices() % 4 == 0)
-            m_harness->scheduler.advance(1 + static_cast<Millis>(choices() % 700));
-        else
-            QTest::mouseClick(control(offered[choices() % offered.size()]), Qt::LeftButton);
-    }
+    for (int step = 0; step < 20000 && !window().view().openNotice(Notice::Form1st); ++step)
+        playOneStep(choices);
     QWidget* quarterBreak = window().view().openNotice(Notice::Form1st);
     QVERIFY(quarterBreak);
     QTest::mouseClick(quarterBreak, Qt::LeftButton);
