@@ -35,7 +35,7 @@ std::optional<std::string> Game::startUp()
                 + ", so this copy ends without touching it.";
         m_lock = std::move(request.lock);
     }
-    m_saveFolder.prepare();
+    m_startUpProblem = unsettledSetProblem(m_saveFolder, m_saveFolder.prepare());
     m_appearance.readSavedPointer();
     m_appearance.readSavedBackground();
     m_computerStrength = m_saveFolder.readComputerStrength();
@@ -142,6 +142,11 @@ void Game::reportUnsaved(const SetOutcome& saved, StartOutcome& outcome) const
         return;
     if (saved.unreadable)
         outcome.problems.push_back(notSavedForUnreadable({ *saved.unreadable }));
+    else if (saved.result == SetOutcome::Result::waitsForUnfinishedSet)
+        outcome.problems.push_back(waitedForUnfinishedSave(
+            m_saveFolder, saved.oldFiles, "The new game's files were not saved"));
+    else if (saved.result == SetOutcome::Result::inPlaceRecordStays)
+        outcome.problems.push_back(savedButRecordStays(m_saveFolder, "The new game's files were"));
     else if (saved.result == SetOutcome::Result::partly)
         outcome.problems.push_back(
             "The new game's files were not wholly saved: " + partlySavedFiles(m_saveFolder, saved));

@@ -40,6 +40,10 @@ public:
     // folder, or it cannot be held, nothing is touched and the sentence for the player comes back.
     std::optional<std::string> startUp();
 
+    // What the player must know of the start-up: a set of files an earlier run left unfinished
+    // that could not be settled, so that nothing more can be saved. Nothing when all is well.
+    const std::optional<std::string>& startUpProblem() const { return m_startUpProblem; }
+
     // New Game's Start with the dialog's choices and the seconds per turn its difficulty shows:
     // the checks, the profiles of new players, the saved setup, the new match and its timer.
     // Nothing is written when a check fails or a name cannot be a profile.
@@ -84,6 +88,7 @@ private:
     StartedMatch m_started;
     ComputerStrength m_computerStrength = defaultComputerStrength;
     std::optional<std::string> m_saveProblem;
+    std::optional<std::string> m_startUpProblem;
     Scheduler& m_scheduler;
     MatchRecorder m_recorder;
     RecordingRandom m_recordingRandom;

@@ -47,6 +47,13 @@ std::optional<std::string> MatchFiles::save()
             m_problem = "The match was not saved: its files could not be put in place, so every "
                         "file was left as it was.";
         return m_problem;
+    case SetOutcome::Result::waitsForUnfinishedSet:
+        m_problem
+            = waitedForUnfinishedSave(m_saveFolder, outcome.oldFiles, "The match was not saved");
+        return m_problem;
+    case SetOutcome::Result::inPlaceRecordStays:
+        m_problem = savedButRecordStays(m_saveFolder, "The match was");
+        return m_problem;
     case SetOutcome::Result::partly:
         m_problem = "The match was not wholly saved: " + partlySavedFiles(m_saveFolder, outcome);
         return m_problem;

@@ -56,6 +56,9 @@ int ScriptRunner::run(std::istream& script, std::ostream& err)
         err << *m_refusal << '\n';
         return 1;
     }
+    // The player would read it at start-up; the script goes on, as the game does.
+    if (const auto& unsettled = m_game.startUpProblem())
+        err << *unsettled << '\n';
     std::string line;
     int number = 1;
     for (; std::getline(script, line); ++number) {

@@ -27,6 +27,22 @@ bool isTemporaryFile(std::string_view fileName)
     return fileName.starts_with(temporaryPrefix);
 }
 
+SeenContent seeContent(const FileSystem& fileSystem, const std::filesystem::path& file)
+{
+    const FileRead read = fileSystem.read(file, largestSaveFile);
+    switch (read.result) {
+    case FileRead::Result::read:
+        return { SeenContent::Result::seen, ContentMark::of(read.bytes) };
+    case FileRead::Result::tooLarge:
+        return { SeenContent::Result::seen, { largestSaveFile + 1, 0 } };
+    case FileRead::Result::missing:
+        return { SeenContent::Result::missing, {} };
+    case FileRead::Result::unreadable:
+        break;
+    }
+    return {};
+}
+
 FileSet::FileSet(
     FileSystem& fileSystem, std::filesystem::path record, std::filesystem::path saveRoot)
     : m_fileSystem(fileSystem)
@@ -52,7 +68,7 @@ bool FileSet::prepare(const std::filesystem::path& file, std::string_view bytes,
         return false;
     m_changes.push_back({ .file = file,
         .prepared = *prepared,
-        .kept = aside.value_or(prepared->string() + "-old"),
+        .kept = aside.value_or(prepared->string() + std::string(keptSuffix)),
         .keptAside = aside.has_value(),
         .newContent = ContentMark::of(bytes) });
     return true;
@@ -62,24 +78,61 @@ SetOutcome FileSet::putInPlace()
 {
     m_done = true;
     SetOutcome outcome;
+    switch (m_fileSystem.look(m_record)) {
+    case Entry::missing:
+        break;
+    case Entry::unreadable:
+        outcome.unreadable = m_record;
+        return undo(std::move(outcome));
+    default:
+        return waitForUnfinishedSet(std::move(outcome));
+    }
+    if (!lookAtOldFiles(outcome) || !giveOldFilesSecondNames(outcome))
+        return undo(std::move(outcome));
+    // Every new copy and every second name is flushed before the record that names them.
+    if (keepsRecord() && !(syncFolders() && writeRecord()))
+        return undo(std::move(outcome));
+    if (!renameIntoPlace() || !syncFolders())
+        return undo(std::move(outcome));
+    if (!dropRecord()) {
+        // The old files' second names stay with the record that names them.
+        outcome.result = SetOutcome::Result::inPlaceRecordStays;
+        return outcome;
+    }
+    dropSecondNames();
+    outcome.result = SetOutcome::Result::inPlace;
+    return outcome;
+}
+
+SetOutcome FileSet::waitForUnfinishedSet(SetOutcome outcome)
+{
+    outcome = undo(std::move(outcome));
+    outcome.result = SetOutcome::Result::waitsForUnfinishedSet;
+    for (const Change& change : m_changes)
+        outcome.oldFiles.push_back(change.file);
+    return outcome;
+}
+
+bool FileSet::lookAtOldFiles(SetOutcome& outcome)
+{
     for (Change& change : m_changes) {
         const Entry entry = m_fileSystem.look(change.file);
         if (entry != Entry::missing && entry != Entry::file) {
             outcome.unreadable = change.file;
-            return undo(std::move(outcome));
+            return false;
         }
         change.hadOldFile = entry == Entry::file;
+        if (!change.hadOldFile || !keepsRecord())
+            continue;
+        // The record names what the old file held, so that a start tells it from anything else.
+        const SeenContent old = seeContent(m_fileSystem, change.file);
+        if (old.result != SeenContent::Result::seen) {
+            outcome.unreadable = change.file;
+            return false;
+        }
+        change.oldContent = old.mark;
     }
-    if (!giveOldFilesSecondNames(outcome))
-        return undo(std::move(outcome));
-    // Every new copy and every second name is flushed before the record that names them.
-    if (m_changes.size() > 1 && !(syncFolders() && writeRecord()))
-        return undo(std::move(outcome));
-    if (!renameIntoPlace() || !syncFolders())
-        return undo(std::move(outcome));
-    dropSecondNames();
-    outcome.result = SetOutcome::Result::inPlace;
-    return outcome;
+    return true;
 }
 
 bool FileSet::giveOldFilesSecondNames(SetOutcome& outcome)
@@ -102,7 +155,8 @@ bool FileSet::writeRecord()
     std::vector<RecordedChange> recorded;
     for (const Change& change : m_changes) {
         recorded.push_back({ change.file, change.prepared,
-            change.hadOldFile ? std::optional(change.kept) : std::nullopt, change.newContent });
+            change.hadOldFile ? std::optional(change.kept) : std::nullopt, change.oldContent,
+            change.newContent });
     }
     const auto written = m_fileSystem.writeBeside(
         m_record, temporaryPrefix, formatSetRecord(recorded, m_saveRoot));
@@ -125,48 +179,62 @@ bool FileSet::renameIntoPlace()
     return true;
 }
 
+bool FileSet::dropRecord()
+{
+    if (!m_recordWritten)
+        return true;
+    if (!retried([&] { return m_fileSystem.remove(m_record); }))
+        return false;
+    m_recordWritten = false;
+    // Should the removal not reach the disk, the record comes back after a crash naming files that
+    // all hold their new content, and the start finishes the set again.
+    m_fileSystem.syncFolder(m_record.parent_path());
+    return true;
+}
+
 void FileSet::dropSecondNames()
 {
-    // Whatever of this fails leaves only the game's own leftovers, which the next start removes.
+    // Only once the record has gone, as a start that found the record could need them. Whatever of
+    // this fails leaves only the game's own leftovers, which the next start removes.
     for (Change& change : m_changes) {
-        if (change.linked && !change.keptAside)
-            m_fileSystem.remove(change.kept);
+        // A garbled file's bytes kept aside stay for good once a fresh file has taken its place.
+        const bool keptForGood = change.inPlace && change.keptAside;
+        if (change.linked && !keptForGood
+            && retried([&] { return m_fileSystem.remove(change.kept); }))
+            change.linked = false;
     }
     syncFolders();
-    if (m_recordWritten && m_fileSystem.remove(m_record))
-        m_fileSystem.syncFolder(m_record.parent_path());
 }
 
 SetOutcome FileSet::undo(SetOutcome outcome)
 {
     bool allBack = true;
     for (auto change = m_changes.rbegin(); change != m_changes.rend(); ++change) {
-        if (change->inPlace) {
-            // The set made the file when it had no old one, so removing it loses nothing.
-            const bool back = change->linked
-                ? retried([&] { return m_fileSystem.rename(change->kept, change->file); })
-                : retried([&] { return m_fileSystem.remove(change->file); });
-            if (back)
-                change->inPlace = change->linked = false;
-            allBack = allBack && back;
-        } else {
-            // The old file is still in place, so its second name is only a second name.
-            if (change->linked && retried([&] { return m_fileSystem.remove(change->kept); }))
-                change->linked = false;
+        if (!change->inPlace) {
             retried([&] { return m_fileSystem.remove(change->prepared); });
+            continue;
         }
+        // The set made the file when it had no old one, so removing it loses nothing.
+        const bool back = change->linked
+            ? retried([&] { return m_fileSystem.rename(change->kept, change->file); })
+            : retried([&] { return m_fileSystem.remove(change->file); });
+        if (back)
+            change->inPlace = change->linked = false;
+        allBack = allBack && back;
     }
     syncFolders();
-    if (m_recordWritten && allBack && retried([&] { return m_fileSystem.remove(m_record); })) {
-        m_recordWritten = false;
-        m_fileSystem.syncFolder(m_record.parent_path());
-    }
-    if (allBack && !m_recordWritten) {
-        outcome.result = SetOutcome::Result::leftAsItWas;
-        return outcome;
-    }
-    // The record stays, and with it the new copies it names: the next start finishes the set or
-    // puts every old file back.
+    if (!allBack || !dropRecord())
+        return whatUndoLeft(std::move(outcome));
+    // Every old file is in place again, so what is left of their second names is only names.
+    dropSecondNames();
+    outcome.result = SetOutcome::Result::leftAsItWas;
+    return outcome;
+}
+
+SetOutcome FileSet::whatUndoLeft(SetOutcome outcome) const
+{
+    // The record stays, and with it the copies it names: the next start finishes the set or puts
+    // every old file back.
     outcome.result = SetOutcome::Result::partly;
     for (const Change& change : m_changes) {
         if (!change.inPlace) {

@@ -69,7 +69,7 @@ std::optional<std::filesystem::path> SaveFolder::placeAside(const std::filesyste
 {
     const std::filesystem::path relative = file.lexically_relative(m_root);
     // Every folder on the way is a plain folder: a link there would carry the bytes elsewhere.
-    std::filesystem::path folder = m_root / "Set aside";
+    std::filesystem::path folder = m_root / setAsideFolder;
     for (auto part = relative.begin();; ++part) {
         if (!m_fileSystem.makeFolder(folder))
             return std::nullopt;
@@ -109,8 +109,8 @@ SettledSet SaveFolder::prepare() const
     if (settled.result == SettledSet::Result::garbled) {
         // Not a record the game wrote: kept for the player, and every leftover spared this time.
         const auto aside = placeAside(unfinishedSetRecord());
-        if (aside)
-            m_fileSystem.rename(unfinishedSetRecord(), *aside);
+        if (aside && m_fileSystem.rename(unfinishedSetRecord(), *aside))
+            settled.recordSetAsideIn = aside;
     }
     const bool leftoversMayGo = settled.result == SettledSet::Result::none
         || settled.result == SettledSet::Result::settled
@@ -127,6 +127,12 @@ SettledSet SaveFolder::prepare() const
             replace(table, emptyScoreTableBytes());
     }
     return settled;
+}
+
+bool SaveFolder::unfinishedSetStands() const
+{
+    const Entry record = m_fileSystem.look(unfinishedSetRecord());
+    return record != Entry::missing && record != Entry::unreadable;
 }
 
 std::vector<std::string> SaveFolder::players() const

@@ -74,6 +74,8 @@ public:
     {
         return gameFolder() / ".zorbel-unfinished-save";
     }
+    // Whether the record of a set a start could not settle stands, so that no file may change.
+    bool unfinishedSetStands() const;
     // The profile's path, for a safe player name only.
     std::optional<std::filesystem::path> profileFile(std::string_view name) const;
     // The file as a player finds it, such as "Save/Players/Ann", for the sentences the game says.

@@ -25,6 +25,9 @@ struct RecordedChange {
     std::filesystem::path prepared; // the new copy, until it is renamed into place
     // The old file's second name while the new one goes in; none when there was no old file.
     std::optional<std::filesystem::path> kept;
+    // What the old file held. A record written before the mark was kept has none, and then the
+    // kept copy tells.
+    std::optional<ContentMark> oldContent;
     ContentMark newContent;
 };
 
@@ -33,8 +36,10 @@ struct RecordedChange {
 // folder, so the record reads the same wherever the folder stands.
 std::string formatSetRecord(
     const std::vector<RecordedChange>& changes, const std::filesystem::path& saveRoot);
-// Nothing for a record the game did not write: one whose paths leave the save folder, or whose
-// temporary names are not the game's own, is never acted on.
+// Nothing for a record the game did not write. Every name in it must be one the game makes for
+// its set: a file of the players' or the game's folder, its new copy under one of the game's
+// temporary names beside it, and its old copy beside it under the new copy's name or kept aside
+// under the set-aside folder; no name twice. A record naming anything else is never acted on.
 std::optional<std::vector<RecordedChange>> parseSetRecord(
     std::string_view bytes, const std::filesystem::path& saveRoot);
 

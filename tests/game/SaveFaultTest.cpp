@@ -1,7 +1,8 @@
 // Guards a player's history against a failing or stopping disk: with any one call of a save
-// failing once, failing from then on, or the program stopping there (and again while the next
-// start settles it), every file is wholly old or wholly new as a set, the sentence says what is
-// true, and the next start leaves the set wholly old or wholly new with nothing lost.
+// failing once, failing from then on, or the program stopping there, and then any one call of the
+// next start failing or stopping too, every file is wholly old or wholly new as a set, every
+// sentence says what is true, a save said to be done is never undone, and a later start leaves
+// the set whole with nothing lost.
 
 #include "LastSecond.h"
 #include "SaveFiles.h"
@@ -10,6 +11,7 @@
 #include "core/SeededRandom.h"
 #include "core/VirtualScheduler.h"
 #include "game/Game.h"
+#include "game/SaveSentences.h"
 #include "headless/RecordingView.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +155,27 @@ std::vector<std::string> split(std::string_view text)
     }
 }
 
+// A file saved alone after the set, as the end of an untimed match saves the high scores.
+const std::string laterHighScores = "High scores saved alone later\r\n";
+
+// What the save under test told the player of the set; nothing is told when the program stops.
+enum class Said { done, leftAsItWas, partlyOrNothing };
+
+Said whatWasSaid(Fault fault, const std::optional<std::string>& sentence)
+{
+    if (fault == Fault::crash)
+        return Said::partlyOrNothing;
+    if (!sentence || sentence->find(" saved, but ") != std::string::npos)
+        return Said::done;
+    return sentence->find("not wholly") == std::string::npos ? Said::leftAsItWas
+                                                             : Said::partlyOrNothing;
+}
+
+struct LaterSave {
+    bool tried = false;
+    bool saved = false;
+};
+
 class SaveFaultTest : public ::testing::TestWithParam<Scenario> {
 protected:
     void SetUp() override
@@ -172,30 +195,135 @@ protected:
         callsOfASave = clean.calls();
         newFiles = keptFiles(clean);
         ASSERT_NE(newFiles, oldFiles);
+        ASSERT_NE(oldFiles.at("Game/High"), laterHighScores);
+        ASSERT_NE(newFiles.at("Game/High"), laterHighScores);
     }
 
-    // A start of the game after whatever happened: the set is settled, nothing of the game's own
-    // is left behind, and the files are wholly old or wholly new. Which one, or nothing if either.
-    std::optional<bool> startFindsWholeSet(SimulatedFileSystem& files)
+    // The save under test, struck by the fault at the call; what it said, and the later save.
+    std::optional<std::string> saveWithFault(
+        SimulatedFileSystem& disk, Fault fault, int call, LaterSave& later)
+    {
+        Program program(disk);
+        program.game.startUp();
+        GetParam().ready(program);
+        disk.strike(call, fault);
+        const std::optional<std::string> sentence = GetParam().save(program);
+        if (fault == Fault::crash) {
+            disk.restart();
+            return sentence;
+        }
+        disk.noFault();
+        // A save is said to be done only once nothing can undo it.
+        EXPECT_TRUE(
+            sentence || !disk.filesUnder(saveRoot).contains("Game/.zorbel-unfinished-save"));
+        sentenceIsTrue(sentence, disk, later);
+        saveHighScoresAlone(program, disk, later);
+        return sentence;
+    }
+
+    // A file saved alone goes in only when no set waits to be settled, and says so when it does
+    // not.
+    void saveHighScoresAlone(Program& program, SimulatedFileSystem& disk, LaterSave& later)
+    {
+        const SaveFolder& folder = program.game.saveFolder();
+        const auto before = disk.filesUnder(saveRoot).at("Game/High");
+        const bool recordStood = disk.filesUnder(saveRoot).contains("Game/.zorbel-unfinished-save");
+        const bool saved = writeSaveFile(folder, folder.highFile(), laterHighScores);
+        later = { true, later.saved || saved };
+        EXPECT_EQ(saved, !recordStood);
+        if (saved)
+            return;
+        EXPECT_EQ(disk.filesUnder(saveRoot).at("Game/High"), before);
+        EXPECT_EQ(fileNotSaved(folder, folder.highFile()),
+            "An earlier save is unfinished, so Save/Game/High was left as it was; the next start "
+            "finishes it.");
+    }
+
+    // The next start, struck at every call by every second fault when the record stands, and a
+    // clean start after each: the set ends whole, and a save said to be done stays done.
+    void startsAfter(const SimulatedFileSystem& disk, Said said, const LaterSave& later)
+    {
+        if (!disk.filesUnder(saveRoot).contains("Game/.zorbel-unfinished-save")) {
+            SimulatedFileSystem once = disk;
+            cleanStartKeeps(once, said, later);
+            return;
+        }
+        SimulatedFileSystem counting = disk;
+        {
+            Program program(counting);
+            program.game.startUp();
+        }
+        const int callsOfAStart = counting.calls();
+        for (const auto& [fault, what] : secondFaults) {
+            for (int call = 1; call <= callsOfAStart; ++call) {
+                SCOPED_TRACE(what + std::to_string(call) + " of the next start");
+                SimulatedFileSystem twice = disk;
+                LaterSave laterStill = later;
+                startWithFault(twice, fault, call, laterStill);
+                cleanStartKeeps(twice, said, laterStill);
+            }
+        }
+    }
+
+    void startWithFault(SimulatedFileSystem& disk, Fault fault, int call, LaterSave& later)
+    {
+        Program program(disk);
+        disk.strike(call, fault);
+        const auto refusal = program.game.startUp();
+        if (fault == Fault::crash) {
+            disk.restart();
+            return;
+        }
+        disk.noFault();
+        const auto files = disk.filesUnder(saveRoot);
+        const bool recordStands = files.contains("Game/.zorbel-unfinished-save");
+        // A start that could not hold the folder touched nothing; one that could not settle the
+        // set says so, and the record stays for the next.
+        EXPECT_EQ(recordStands, refusal || program.game.startUpProblem().has_value())
+            << program.game.startUpProblem().value_or("no sentence");
+        if (!refusal)
+            saveHighScoresAlone(program, disk, later);
+    }
+
+    // A clean start: the set is settled, nothing of the game's own is left behind, the files are
+    // wholly old or wholly new, and as the save said when it said it was done or left.
+    void cleanStartKeeps(SimulatedFileSystem& files, Said said, const LaterSave& later)
     {
         files.noFault();
         Program program(files);
         EXPECT_EQ(program.game.startUp(), std::nullopt);
+        EXPECT_EQ(program.game.startUpProblem(), std::nullopt);
         for (const auto& [path, bytes] : files.filesUnder(saveRoot)) {
             const std::string name = std::filesystem::path(path).filename().string();
             EXPECT_FALSE(isTemporaryFile(name)) << path;
             EXPECT_NE(name, ".zorbel-unfinished-save");
         }
-        return wholeSet(keptFiles(files));
+        const auto settled = wholeSet(keptFiles(files), later);
+        if (said == Said::done) {
+            EXPECT_EQ(settled, std::optional(true)) << "a save said to be done was undone";
+        }
+        if (said == Said::leftAsItWas) {
+            EXPECT_NE(settled, std::optional(true)) << "a save said to be left was done";
+        }
     }
 
     // Whether the files are the old set or the new one (nothing when neither), with every byte of
-    // the old files still somewhere.
-    std::optional<bool> wholeSet(const Files& files)
+    // the old files still somewhere. A later save of the high scores alone stands apart.
+    std::optional<bool> wholeSet(Files files, const LaterSave& later)
     {
+        if (later.saved) {
+            EXPECT_EQ(files["Game/High"], laterHighScores);
+            files.erase("Game/High");
+        }
+        const auto apartFromLater = [&](const Files& set) {
+            Files outside = outsideSetAside(set);
+            if (later.saved)
+                outside.erase("Game/High");
+            return outside;
+        };
         const Files outside = outsideSetAside(files);
-        const bool old = outside == outsideSetAside(oldFiles);
-        const bool isNew = outside == outsideSetAside(newFiles);
+        const bool old = outside == apartFromLater(oldFiles);
+        const bool isNew = outside == apartFromLater(newFiles);
         EXPECT_TRUE(old || isNew) << "a mixed set";
         for (const auto& [path, bytes] : files) {
             if (path.starts_with("Set aside/")) {
@@ -218,11 +346,12 @@ protected:
     }
 
     // The sentence a failed save gave is true of the files it left.
-    void sentenceIsTrue(const std::optional<std::string>& sentence, const SimulatedFileSystem& disk)
+    void sentenceIsTrue(const std::optional<std::string>& sentence, const SimulatedFileSystem& disk,
+        const LaterSave& later)
     {
         const Files files = keptFiles(disk);
-        if (!sentence) {
-            EXPECT_EQ(wholeSet(files), std::optional(true));
+        if (!sentence || sentence->find(" saved, but ") != std::string::npos) {
+            EXPECT_EQ(wholeSet(files, later), std::optional(true)) << sentence.value_or("saved");
             return;
         }
         const std::string partly = " not wholly saved: ";
@@ -269,77 +398,35 @@ protected:
         }
     }
 
+    static constexpr std::pair<Fault, const char*> secondFaults[] = {
+        { Fault::failOnce, "failing once at call " },
+        { Fault::failFromThenOn, "failing from call " },
+        { Fault::crash, "stopped at call " },
+    };
+
     SimulatedFileSystem base;
     Files oldFiles;
     Files newFiles;
     int callsOfASave = 0;
 };
 
-TEST_P(SaveFaultTest, AFailingCallLeavesTheSetWholeAndTheSentenceTrue)
+TEST_P(SaveFaultTest, AFaultInTheSaveAndAnotherInTheNextStartLoseNothing)
 {
     const std::pair<Fault, const char*> faults[] = {
         { Fault::failOnce, "failing once at call " },
         { Fault::failFromThenOn, "failing from call " },
         { Fault::failRenamesFromThenOn, "failing, and every rename after it, at call " },
+        { Fault::crash, "stopped at call " },
     };
     for (const auto& [fault, what] : faults) {
         for (int call = 1; call <= callsOfASave; ++call) {
-            SCOPED_TRACE(what + std::to_string(call));
+            SCOPED_TRACE(what + std::to_string(call) + " of the save");
             SimulatedFileSystem disk = base;
-            Program program(disk);
-            program.game.startUp();
-            GetParam().ready(program);
-            disk.strike(call, fault);
-            const std::optional<std::string> sentence = GetParam().save(program);
-            disk.noFault();
+            LaterSave later;
+            const std::optional<std::string> sentence = saveWithFault(disk, fault, call, later);
             SCOPED_TRACE(sentence.value_or("saved"));
-            sentenceIsTrue(sentence, disk);
-            const bool leftAsItWas = sentence
-                && (sentence->find("left as it was") != std::string::npos
-                    || sentence->find("not wholly") == std::string::npos);
-            const auto settled = startFindsWholeSet(disk);
-            if (!sentence) {
-                EXPECT_NE(settled, std::optional(false));
-            }
-            if (leftAsItWas) {
-                EXPECT_NE(settled, std::optional(true));
-            }
+            startsAfter(disk, whatWasSaid(fault, sentence), later);
         }
-    }
-}
-
-TEST_P(SaveFaultTest, AStopAtAnyCallAndAtAnyCallOfTheNextStartLosesNothing)
-{
-    for (int call = 1; call <= callsOfASave; ++call) {
-        SCOPED_TRACE("stopped at call " + std::to_string(call));
-        SimulatedFileSystem disk = base;
-        {
-            Program program(disk);
-            program.game.startUp();
-            GetParam().ready(program);
-            disk.strike(call, Fault::crash);
-            GetParam().save(program);
-        }
-        disk.restart();
-        // The start after the stop is stopped too, at every call it makes.
-        SimulatedFileSystem settling = disk;
-        {
-            Program program(settling);
-            program.game.startUp();
-        }
-        const int callsOfAStart = settling.calls();
-        for (int startCall = 1; startCall <= callsOfAStart; ++startCall) {
-            SCOPED_TRACE("and the next start at call " + std::to_string(startCall));
-            SimulatedFileSystem twice = disk;
-            {
-                twice.strike(startCall, Fault::crash);
-                Program program(twice);
-                program.game.startUp();
-            }
-            twice.restart();
-            startFindsWholeSet(twice);
-        }
-        startFindsWholeSet(disk);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/main/MainWindow.h"
 
 #include "game/ReplayPlayback.h"
+#include "game/SaveSentences.h"
 #include "ui/board/KeyboardPlay.h"
 #include "ui/board/KickPathOverlay.h"
 #include "ui/board/PossessionFrame.h"
@@ -103,6 +104,8 @@ void MainWindow::startUp()
     showPointer();
     showBackground();
     showHowToBegin();
+    if (const auto& unsettled = m_game.startUpProblem())
+        warn("UnsettledSave", *unsettled);
     // The start-up track and the window's icon wait for the board's first frame on the screen:
     // loading the sound module, opening the audio device and decoding the icon would otherwise
     // hold up the window the player waits to see.
@@ -319,11 +322,14 @@ void MainWindow::openBrowser(int view)
 
 void MainWindow::reportNotSaved(const std::filesystem::path& file)
 {
-    auto* box = new QMessageBox(QMessageBox::Warning, "Zorbel",
-        QString::fromStdString(
-            m_game.saveFolder().shown(file) + " could not be saved, so it was left as it was."),
-        QMessageBox::Ok, this);
-    box->setObjectName("NotSaved");
+    warn("NotSaved", fileNotSaved(m_game.saveFolder(), file));
+}
+
+void MainWindow::warn(const char* name, const std::string& sentence)
+{
+    auto* box = new QMessageBox(
+        QMessageBox::Warning, "Zorbel", QString::fromStdString(sentence), QMessageBox::Ok, this);
+    box->setObjectName(name);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->show();
 }

@@ -115,6 +115,8 @@ private:
     void choosePointer(int pointer);
     // Tells the player that the file could not be replaced; the old one stands.
     void reportNotSaved(const std::filesystem::path& file);
+    // A warning the player closes, over the main window.
+    void warn(const char* name, const std::string& sentence);
     // Lays the game out at a size of Options > Screen, the window taking the board's new size.
     void showAtSize(int percent);
     void pickScene(int scene);
