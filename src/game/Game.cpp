@@ -46,9 +46,9 @@ std::optional<std::string> Game::startUp()
 std::vector<std::string> Game::nameProblems(const SavedSetup& choices) const
 {
     std::vector<std::string> problems;
-    // A new name must not pass for a player already known, nor for the computer.
-    std::vector<std::string> known = m_saveFolder.players();
-    known.emplace_back(computerName);
+    // A new name must show every character it holds, and not pass for a player already known nor
+    // for the computer.
+    const KnownPlayers known { m_saveFolder.players(), std::string(computerName) };
     auto check = [&](const std::string& name) {
         if (auto problem = playerNameProblem(name))
             problems.push_back(std::move(*problem));
@@ -57,14 +57,14 @@ std::vector<std::string> Game::nameProblems(const SavedSetup& choices) const
         else if (m_saveFolder.lookAtPlayer(name) == Entry::folder)
             problems.push_back(
                 "\"" + name + "\" is a folder in the players folder, so it cannot be a player.");
-        else if (auto lookAlike = lookAlikePlayerProblem(name, known))
-            problems.push_back(std::move(*lookAlike));
+        else if (auto newName = newPlayerNameProblem(name, known))
+            problems.push_back(std::move(*newName));
     };
     check(choices.name1);
     if (choices.name2 != choices.name1)
         check(choices.name2);
     if (problems.empty()) {
-        if (auto lookAlike = lookAlikeOpponentsProblem(choices.name1, choices.name2))
+        if (auto lookAlike = lookAlikeOpponentsProblem(choices.name1, choices.name2, known))
             problems.push_back(std::move(*lookAlike));
     }
     return problems;

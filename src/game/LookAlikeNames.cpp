@@ -1,8 +1,11 @@
 #include "game/LookAlikeNames.h"
 
+#include "save/PlayerName.h"
+
+#include <unicode/bytestream.h>
+#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/uspoof.h>
-#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <memory>
@@ -55,55 +58,136 @@ std::string skeleton(std::string_view name)
     return result;
 }
 
-// A character that puts nothing of its own on the screen: a blank, a mark that combines with a
-// character before it, a format or other invisible character, or one of the blank fillers that
-// fonts draw as nothing.
-bool showsNothing(UChar32 point)
+enum class LetterCase { counts, ignored };
+
+// The name in its compatibility form (NFKC), where a full-width letter is the plain one; where
+// letter case does not count, also fully case-folded (NFKC_Casefold), which drops the ignorable
+// characters too. A name that is not well-formed UTF-8, or that ICU cannot normalise, stays as it
+// is.
+std::string compatibilityForm(std::string_view name, LetterCase letterCase)
 {
-    constexpr UChar32 blankBraillePattern = 0x2800;
-    const auto category = U_MASK(u_charType(point));
-    constexpr auto invisible = U_GC_Z_MASK | U_GC_M_MASK | U_GC_CF_MASK | U_GC_CC_MASK;
-    return (category & invisible) != 0 || u_isUWhiteSpace(point)
-        || u_hasBinaryProperty(point, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)
-        || point == blankBraillePattern;
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* form = letterCase == LetterCase::counts
+        ? icu::Normalizer2::getNFKCInstance(status)
+        : icu::Normalizer2::getNFKCCasefoldInstance(status);
+    if (U_FAILURE(status) || !decodeUtf8(name))
+        return std::string(name);
+    std::string result;
+    icu::StringByteSink<std::string> sink(&result);
+    form->normalizeUTF8(
+        0, icu::StringPiece(name.data(), static_cast<int32_t>(name.size())), sink, nullptr, status);
+    return U_SUCCESS(status) ? result : std::string(name);
+}
+
+// The forms of a name in which two names that share one look alike: its skeleton as written, and
+// the skeletons of its compatibility forms with and without letter case.
+struct ReadingForms {
+    explicit ReadingForms(std::string_view name)
+        : asWritten(skeleton(name))
+        , compatible(skeleton(compatibilityForm(name, LetterCase::counts)))
+        , folded(skeleton(compatibilityForm(name, LetterCase::ignored)))
+    {
+    }
+
+    bool alike(const ReadingForms& other, LetterCase letterCase) const
+    {
+        return asWritten == other.asWritten || compatible == other.compatible
+            || (letterCase == LetterCase::ignored && folded == other.folded);
+    }
+
+    std::string asWritten;
+    std::string compatible;
+    std::string folded;
+};
+
+// A character that shows nothing even beside others: a blank other than the plain space (the
+// separator and control categories hold every white space character), a control, a format or other
+// default-ignorable character, or the blank braille pattern, which fonts draw as nothing.
+bool hidesItself(char32_t point)
+{
+    constexpr char32_t blankBraillePattern = 0x2800;
+    const auto character = static_cast<UChar32>(point);
+    constexpr auto invisible = U_GC_Z_MASK | U_GC_CF_MASK | U_GC_CC_MASK;
+    return point != U' '
+        && ((U_MASK(u_charType(character)) & invisible) != 0
+            || u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)
+            || point == blankBraillePattern);
+}
+
+// A character that puts nothing of its own on the screen: a space, a mark that combines with a
+// character before it, or one that hides itself.
+bool showsNothing(char32_t point)
+{
+    return point == U' ' || (U_MASK(u_charType(static_cast<UChar32>(point))) & U_GC_M_MASK) != 0
+        || hidesItself(point);
+}
+
+bool isKnown(std::string_view name, const KnownPlayers& known)
+{
+    return name == known.computer || std::ranges::find(known.stored, name) != known.stored.end();
+}
+
+// A stored player's name in other letter case was once that player's very file; the computer's
+// in other letter case is free for a player of one's own.
+LetterCase letterCaseAgainst(std::string_view player, const KnownPlayers& known)
+{
+    return player == known.computer ? LetterCase::counts : LetterCase::ignored;
 }
 } // namespace
 
 bool namesLookAlike(std::string_view name, std::string_view other)
 {
-    return skeleton(name) == skeleton(other);
+    return ReadingForms(name).alike(ReadingForms(other), LetterCase::counts);
+}
+
+bool namesLookAlikeInAnyCase(std::string_view name, std::string_view other)
+{
+    return ReadingForms(name).alike(ReadingForms(other), LetterCase::ignored);
 }
 
 std::optional<std::string> blankNameProblem(std::string_view name)
 {
-    const auto length = static_cast<int32_t>(name.size());
-    for (int32_t i = 0; i < length;) {
-        UChar32 point = 0;
-        U8_NEXT(name.data(), i, length, point);
-        if (point < 0 || !showsNothing(point))
-            return std::nullopt;
-    }
+    const auto points = decodeUtf8(name);
+    if (!points || !std::ranges::all_of(*points, showsNothing))
+        return std::nullopt;
     return "A player name cannot be made of blank, combining or invisible characters alone, as "
            "it would show nothing.";
 }
 
-std::optional<std::string> lookAlikePlayerProblem(
-    std::string_view name, const std::vector<std::string>& players)
+std::optional<std::string> hiddenCharacterProblem(std::string_view name)
 {
-    if (std::ranges::find(players, name) != players.end())
+    const auto points = decodeUtf8(name);
+    if (!points || std::ranges::none_of(*points, hidesItself))
         return std::nullopt;
-    const std::string key = skeleton(name);
-    const auto lookAlike = std::ranges::find_if(
-        players, [&key](const std::string& player) { return skeleton(player) == key; });
+    return std::string(hiddenCharacterSentence);
+}
+
+std::optional<std::string> newPlayerNameProblem(std::string_view name, const KnownPlayers& known)
+{
+    if (isKnown(name, known))
+        return std::nullopt;
+    if (auto hidden = hiddenCharacterProblem(name))
+        return hidden;
+    std::vector<std::string_view> players(known.stored.begin(), known.stored.end());
+    players.push_back(known.computer);
+    const ReadingForms forms(name);
+    const auto lookAlike = std::ranges::find_if(players, [&](std::string_view player) {
+        return forms.alike(ReadingForms(player), letterCaseAgainst(player, known));
+    });
     if (lookAlike == players.end())
         return std::nullopt;
     return "The name " + quoted(name) + " looks like the player " + quoted(*lookAlike)
         + ", so it cannot be a new player.";
 }
 
-std::optional<std::string> lookAlikeOpponentsProblem(std::string_view name1, std::string_view name2)
+std::optional<std::string> lookAlikeOpponentsProblem(
+    std::string_view name1, std::string_view name2, const KnownPlayers& known)
 {
-    if (name1 == name2 || !namesLookAlike(name1, name2))
+    const bool caseCounts = (isKnown(name1, known) && isKnown(name2, known))
+        || name1 == known.computer || name2 == known.computer;
+    const bool alike
+        = caseCounts ? namesLookAlike(name1, name2) : namesLookAlikeInAnyCase(name1, name2);
+    if (name1 == name2 || !alike)
         return std::nullopt;
     return "The names " + quoted(name1) + " and " + quoted(name2)
         + " look alike, so they cannot be the two players of one match.";

@@ -98,8 +98,7 @@ std::optional<std::string> playerNameProblem(std::string_view name)
         return "A player name must be text the game can read, and this one holds broken "
                "characters.";
     if (std::ranges::any_of(*points, isHidden))
-        return "A player name cannot hold invisible characters or spaces other than a plain "
-               "space, as they would make it look like another name.";
+        return std::string(hiddenCharacterSentence);
     if (characterCount(name) > longestPlayerName)
         return "A player name can be at most " + std::to_string(longestPlayerName)
             + " characters long.";
