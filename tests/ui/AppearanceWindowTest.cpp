@@ -5,6 +5,7 @@
 
 #include "MainWindowHarness.h"
 #include "SaveFiles.h"
+#include "save/SetRecord.h"
 #include "ui/windows/ImageSettingsWindow.h"
 #include "ui/windows/NewGameDialog.h"
 
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <fstream>
@@ -42,6 +44,7 @@ private slots:
     void theNewGameBackdropFollowsTheAppliedScene();
     void aClickOnTheMainWindowClosesImageSettings();
     void aPointerSettingsOrSwitchThatCannotBeSavedIsReported();
+    void aSaveTheStartCannotSettleIsToldAndNothingGoesInBesideIt();
     void damagedFilesFallBackToTheArrowAndDefaultSolid_data();
     void damagedFilesFallBackToTheArrowAndDefaultSolid();
 
@@ -297,6 +300,46 @@ void AppearanceWindowTest::damagedFilesFallBackToTheArrowAndDefaultSolid_data()
     QTest::newRow("a picture not of line 1's scene")
         << QByteArray("-3\r\n") << QByteArray("2\r\nSCENE5D\r\nSCENE2B\r\n");
     QTest::newRow("binary junk") << junk << junk;
+}
+
+// A record of a set whose file now holds what the set neither found nor wrote: the start leaves
+// it, says why, and no later choice is saved beside it.
+void AppearanceWindowTest::aSaveTheStartCannotSettleIsToldAndNothingGoesInBesideIt()
+{
+    const std::string prepared = std::string(temporaryPrefix) + "abc123";
+    const std::string otherPrepared = std::string(temporaryPrefix) + "abc124";
+    put(prepared.c_str(), "new high scores");
+    put("High", "edited by hand");
+    put("Records", "0\r\n");
+    const auto saveRoot = m_harness->folder.path() / "Save";
+    put(".zorbel-unfinished-save",
+        formatSetRecord(
+            { { gameFile("High"), gameFile(prepared.c_str()), gameFile((prepared + "-old").c_str()),
+                  ContentMark::of("0\r\n"), ContentMark::of("new high scores") },
+                { gameFile("Records"), gameFile(otherPrepared.c_str()), std::nullopt, std::nullopt,
+                    ContentMark::of("0\r\n") } },
+            saveRoot));
+    const auto next = startAgain();
+    next->show();
+    const QPointer warning = next->findChild<QMessageBox*>("UnsettledSave");
+    QVERIFY(warning);
+    QVERIFY(warning->isVisible());
+    QCOMPARE(warning->text(),
+        QString("An earlier save was left unfinished and could not be settled: Save/Game/High "
+                "holds what the save neither found nor wrote, so its files were left as they are "
+                "and nothing more can be saved until a start settles it; the next start tries "
+                "again."));
+    QTest::keyClick(warning, Qt::Key_Escape);
+    QTRY_VERIFY(!warning);
+
+    trigger(*next, "mnuOptionsCursorsArrowBlack");
+    auto* box = next->findChild<QMessageBox*>("NotSaved");
+    QVERIFY(box);
+    QCOMPARE(box->text(),
+        QString("An earlier save is unfinished, so Save/Game/Mouse was left as it was; the next "
+                "start finishes it."));
+    QCOMPARE(nextContent("High"), std::string("edited by hand"));
+    QCOMPARE(nextContent("Mouse"), std::string("<missing>"));
 }
 
 void AppearanceWindowTest::damagedFilesFallBackToTheArrowAndDefaultSolid()
