@@ -29,6 +29,8 @@ struct RecordedChange {
     // kept copy tells.
     std::optional<ContentMark> oldContent;
     ContentMark newContent;
+
+    bool operator==(const RecordedChange&) const = default;
 };
 
 // The record written and flushed before the first file of a set goes in, so that a start after a
