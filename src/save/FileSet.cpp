@@ -43,6 +43,22 @@ SeenContent seeContent(const FileSystem& fileSystem, const std::filesystem::path
     return {};
 }
 
+std::optional<std::filesystem::path> flushFolders(FileSystem& fileSystem,
+    const std::vector<std::filesystem::path>& files,
+    const std::vector<std::filesystem::path>& oldCopies)
+{
+    std::optional<std::filesystem::path> notFlushed;
+    std::set<std::filesystem::path> flushed;
+    for (const auto* paths : { &files, &oldCopies }) {
+        for (const auto& path : *paths) {
+            const auto folder = path.parent_path();
+            if (flushed.insert(folder).second && !fileSystem.syncFolder(folder) && !notFlushed)
+                notFlushed = folder;
+        }
+    }
+    return notFlushed;
+}
+
 FileSet::FileSet(
     FileSystem& fileSystem, std::filesystem::path record, std::filesystem::path saveRoot)
     : m_fileSystem(fileSystem)
@@ -250,23 +266,14 @@ SetOutcome FileSet::whatUndoLeft(SetOutcome outcome) const
 
 bool FileSet::syncFolders()
 {
-    // The files' own folders first: a file renamed back from elsewhere is in place before the name
-    // it came from is dropped.
-    std::set<std::filesystem::path> fileFolders;
-    std::set<std::filesystem::path> keptFolders;
+    std::vector<std::filesystem::path> files;
+    std::vector<std::filesystem::path> oldCopies;
     for (const Change& change : m_changes) {
-        fileFolders.insert(change.file.parent_path());
+        files.push_back(change.file);
         if (change.linked)
-            keptFolders.insert(change.kept.parent_path());
+            oldCopies.push_back(change.kept);
     }
-    bool synced = true;
-    for (const auto& folder : fileFolders)
-        synced = m_fileSystem.syncFolder(folder) && synced;
-    for (const auto& folder : keptFolders) {
-        if (!fileFolders.contains(folder))
-            synced = m_fileSystem.syncFolder(folder) && synced;
-    }
-    return synced;
+    return !flushFolders(m_fileSystem, files, oldCopies);
 }
 
 } // namespace zorbel

@@ -35,6 +35,13 @@ struct SeenContent {
 };
 SeenContent seeContent(const FileSystem& fileSystem, const std::filesystem::path& file);
 
+// Flushes the files' folders, then those of their old copies, each once and every one tried: a
+// file renamed back from elsewhere is in place before the name it came from is dropped. The first
+// folder that could not be flushed, or nothing.
+std::optional<std::filesystem::path> flushFolders(FileSystem& fileSystem,
+    const std::vector<std::filesystem::path>& files,
+    const std::vector<std::filesystem::path>& oldCopies);
+
 // How putting a set of files in place ended.
 struct SetOutcome {
     enum class Result {

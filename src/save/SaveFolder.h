@@ -17,6 +17,20 @@
 #include <string_view>
 #include <vector>
 
+// The save layer's words:
+// - a set: files saved together, wholly or not at all (`FileSet`);
+// - a new copy (`prepared`): a file's next content, written and flushed beside it under one of the
+//   game's temporary names before anything is renamed;
+// - a second name (`kept`): a link to an old file, taken before its new copy is renamed over it,
+//   so that its old content can be put back;
+// - set aside: a garbled file's bytes kept for good under `Save/Set aside/`, never destroyed;
+// - the record: `Save/Game/.zorbel-unfinished-save`, written while a set of more than one file goes
+//   in, naming every copy and what each file held and will hold;
+// - to settle: what a start does with a record a crash or a failure left: finish the set, or put
+//   every old file back, and then drop the record;
+// - missing: what the system says is not there, and nothing else; a file that cannot be looked at
+//   or read is unreadable, and never written over.
+
 namespace zorbel {
 
 // What the folder holds under a file's name.

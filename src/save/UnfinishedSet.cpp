@@ -174,23 +174,15 @@ private:
 
     bool syncFolders()
     {
-        // The files' own folders first, as the set itself flushes them.
-        std::vector<std::filesystem::path> folders;
-        for (const RecordedChange& change : m_changes)
-            folders.push_back(change.file.parent_path());
+        std::vector<std::filesystem::path> files;
+        std::vector<std::filesystem::path> oldCopies;
         for (const RecordedChange& change : m_changes) {
+            files.push_back(change.file);
             if (change.kept)
-                folders.push_back(change.kept->parent_path());
+                oldCopies.push_back(*change.kept);
         }
-        std::vector<std::filesystem::path> synced;
-        for (const auto& folder : folders) {
-            if (std::ranges::find(synced, folder) != synced.end())
-                continue;
-            if (!m_fileSystem.syncFolder(folder))
-                return stopAt(Stop::notChanged, folder);
-            synced.push_back(folder);
-        }
-        return true;
+        const auto notFlushed = flushFolders(m_fileSystem, files, oldCopies);
+        return !notFlushed || stopAt(Stop::notChanged, *notFlushed);
     }
 
     FileSystem& m_fileSystem;
