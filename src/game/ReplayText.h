@@ -12,7 +12,8 @@
 
 namespace zorbel {
 
-// No match lasts a day: a replay longer, or a wait in it longer, is garbled.
+// No match lasts a day: a replay longer, or a wait in it longer, is garbled. The recorder keeps
+// every replay well inside it, however long its match was left waiting (see `longestRestKept`).
 inline constexpr Millis longestReplay = 24 * 60 * 60 * 1000;
 // No score or statistic of a match comes near it.
 inline constexpr int largestFinalCounter = 9'999'999;
