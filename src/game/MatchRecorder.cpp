@@ -1,5 +1,6 @@
 #include "game/MatchRecorder.h"
 
+#include "game/ReplayRests.h"
 #include "match/MatchContext.h"
 
 #include <utility>
@@ -37,7 +38,7 @@ std::string MatchRecorder::finish(const MatchContext& match, Millis now)
             m_replay.finalCounters.emplace_back(label, match.counter(label));
     }
     m_recording = false;
-    return formatReplay(std::exchange(m_replay, Replay {}));
+    return formatReplay(withRestsCut(std::exchange(m_replay, Replay {})));
 }
 
 } // namespace zorbel

@@ -10,7 +10,8 @@ struct MatchContext;
 
 // Writes down what decides a match as it is played: the setup, every random draw, every click with
 // the virtual time since the one before, the time from the last click to the end, and the final
-// scores and statistics the replay must reach.
+// scores and statistics the replay must reach. A rest in which the match waited for a click with
+// nothing due is kept up to `longestRestKept`, so every replay it writes reads back.
 class MatchRecorder {
 public:
     using Setup = ReplaySetup;

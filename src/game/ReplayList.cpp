@@ -9,27 +9,28 @@
 namespace zorbel {
 
 namespace {
-// The stamp a kept replay's name begins with: "2026-12-14 06-09-09".
-constexpr std::size_t stampLength = 19;
-
-KeptReplay readKeptReplay(const SaveFolder& saveFolder, const std::string& fileName)
+ReadReplay readKeptFile(const std::string& shown, const FileRead& read)
 {
-    const std::string shown = saveFolder.shown(saveFolder.replaysFolder() / fileName);
-    const FileRead read
-        = saveFolder.fileSystem().read(saveFolder.replaysFolder() / fileName, largestReplayFile);
     switch (read.result) {
     case FileRead::Result::missing:
-        return { fileName, std::nullopt, "The replay " + shown + " is no longer there." };
+        return { std::nullopt, "The replay " + shown + " is no longer there." };
     case FileRead::Result::unreadable:
-        return { fileName, std::nullopt, "The replay " + shown + " cannot be read." };
+        return { std::nullopt, "The replay " + shown + " cannot be read." };
     case FileRead::Result::tooLarge:
-        return { fileName, std::nullopt,
-            "The file " + shown + " is larger than any replay the game keeps." };
+        return { std::nullopt, "The file " + shown + " is larger than any replay the game keeps." };
     case FileRead::Result::read:
         break;
     }
-    ReadReplay replay = readReplay(shown, read.bytes);
-    return { fileName, std::move(replay.replay), std::move(replay.refusal) };
+    return readReplay(shown, read.bytes);
+}
+
+KeptReplay readKeptReplay(const SaveFolder& saveFolder, const std::string& fileName)
+{
+    const FileRead read
+        = saveFolder.fileSystem().read(saveFolder.replaysFolder() / fileName, largestReplayFile);
+    ReadReplay replay = readKeptFile(saveFolder.shown(saveFolder.replaysFolder() / fileName), read);
+    return { fileName, std::move(replay.replay), std::move(replay.refusal),
+        keptStamp(fileName, read.bytes) };
 }
 
 int finalCounter(const Replay& replay, Control label)
@@ -66,11 +67,12 @@ std::string teamScore(const Replay& replay, const ScorePanel& panel)
 
 std::string KeptReplay::keptAt() const
 {
-    if (fileName.size() < stampLength)
+    if (!stamp)
         return {};
-    std::string stamp = fileName.substr(0, stampLength - 3);
-    stamp[13] = ':';
-    return stamp;
+    // "2026-12-14 06-09-09" to the minute, written as a time.
+    std::string minute = stamp->substr(0, 16);
+    minute[13] = ':';
+    return minute;
 }
 
 std::string KeptReplay::players() const

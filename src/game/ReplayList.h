@@ -14,8 +14,9 @@ struct KeptReplay {
     std::string fileName;
     std::optional<Replay> replay; // nothing when it cannot be read as one
     std::string refusal; // then the sentence that says why
+    std::optional<std::string> stamp; // when it was kept, as `keptStamp` tells
 
-    // When it was kept, from its name: "2026-12-14 06:09".
+    // When it was kept, as the list is ordered: "2026-12-14 06:09"; empty when unknown.
     std::string keptAt() const;
     // "Ann v Bob", or the file's name when it cannot be read.
     std::string players() const;

@@ -193,6 +193,11 @@ std::optional<Millis> ReplayPlayback::nextEvent() const
     return std::max(next, position());
 }
 
+std::optional<Millis> ReplayPlayback::nextTick() const
+{
+    return m_run->scheduler.nextDue();
+}
+
 bool ReplayPlayback::reachedItsEnd() const
 {
     return atEnd() && faithful() && m_run->draws.allDrawn() && m_run->board.isOpen(Notice::FormEnd);

@@ -44,6 +44,9 @@ public:
     bool reachedItsEnd() const;
     // When the next call on the match's timers or the next click falls due; nothing at the end.
     std::optional<Millis> nextEvent() const;
+    // When the next call on the match's timers falls due; nothing while none is pending, when the
+    // match stands at rest until the next click.
+    std::optional<Millis> nextTick() const;
 
 private:
     struct Run;

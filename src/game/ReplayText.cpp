@@ -3,6 +3,7 @@
 #include "game/ScriptLine.h"
 #include "match/MatchState.h"
 #include "match/Notice.h"
+#include "save/ReplayFiles.h"
 #include "save/TextLines.h"
 
 #include <algorithm>
@@ -13,10 +14,6 @@
 namespace zorbel {
 
 namespace {
-constexpr std::string_view formatPrefix = "# Zorbel replay ";
-// Format 1 wrote each click as a time and a control's full name.
-constexpr std::string_view firstFormatLine = "# Zorbel replay 1";
-
 // The clicking controls' short names in a replay.
 constexpr std::array<std::pair<Control, std::string_view>, 12> shortNames { {
     { Control::roll, "r" },
@@ -34,7 +31,7 @@ constexpr std::array<std::pair<Control, std::string_view>, 12> shortNames { {
 } };
 
 // A word of a script: in double quotes, where a double quote is written twice.
-std::string quoted(std::string_view word)
+std::string quotedWord(std::string_view word)
 {
     std::string text = "\"";
     for (char ch : word) {
@@ -227,8 +224,8 @@ std::string formatReplay(const Replay& replay)
     std::string text;
     addLine(text, replayFormatLine);
     addLine(text,
-        "new " + std::to_string(setup.players) + " " + quoted(setup.name1) + " "
-            + quoted(setup.name2) + " " + std::to_string(setup.minutes) + " "
+        "new " + std::to_string(setup.players) + " " + quotedWord(setup.name1) + " "
+            + quotedWord(setup.name2) + " " + std::to_string(setup.minutes) + " "
             + (setup.timerOn ? "on" : "off"));
     addLine(text, "set clock " + std::to_string(setup.timerOn ? setup.secondsPerTurn : 0));
     if (setup.players == 1)
@@ -246,14 +243,18 @@ std::string formatReplay(const Replay& replay)
 std::optional<std::string> replayFormatProblem(std::string_view shown, std::string_view text)
 {
     const std::string name(shown);
-    const std::vector<std::string> lines = splitLines(text);
-    if (lines.empty() || !lines.front().starts_with(formatPrefix))
+    switch (replayShape(text)) {
+    case ReplayShape::notAReplay:
         return "The file " + name + " is not a Zorbel replay.";
-    if (lines.front() != replayFormatLine && lines.front() != firstFormatLine)
-        return "The replay " + name + " is in format " + lines.front().substr(formatPrefix.size())
+    case ReplayShape::otherFormat:
+        return "The replay " + name + " is in format "
+            + splitLines(text).front().substr(replayFormatPrefix.size())
             + ", which this version of Zorbel does not play.";
-    if (!text.ends_with("\n") || lines.back() != replayEndLine)
+    case ReplayShape::cutShort:
         return "The replay " + name + " is cut short.";
+    case ReplayShape::whole:
+        break;
+    }
     return std::nullopt;
 }
 
@@ -262,6 +263,7 @@ ReadReplay readReplay(std::string_view shown, std::string_view text)
     if (auto problem = replayFormatProblem(shown, text))
         return { std::nullopt, std::move(*problem) };
     const std::vector<std::string> lines = splitLines(text);
+    // Format 1 wrote each click as a time and a control's full name.
     ReplayLines replay(lines.front() == replayFormatLine);
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const auto words = splitScriptLine(lines[i]);

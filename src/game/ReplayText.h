@@ -12,12 +12,8 @@
 
 namespace zorbel {
 
-// The first line of every replay the game writes, naming its format. Replays of format 1, whose
-// clicks are written out in full, are read too.
-inline constexpr std::string_view replayFormatLine = "# Zorbel replay 2";
-// The last line of every replay: a replay without it was cut short.
-inline constexpr std::string_view replayEndLine = "# end of replay";
-// No match lasts a day: a replay longer, or a wait in it longer, is garbled.
+// No match lasts a day: a replay longer, or a wait in it longer, is garbled. The recorder keeps
+// every replay well inside it, however long its match was left waiting (see `longestRestKept`).
 inline constexpr Millis longestReplay = 24 * 60 * 60 * 1000;
 // No score or statistic of a match comes near it.
 inline constexpr int largestFinalCounter = 9'999'999;

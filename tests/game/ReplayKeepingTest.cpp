@@ -81,7 +81,10 @@ TEST_F(ReplayKeepingTest, AMatchPlayedToItsEndIsKeptAsAScriptOfItsSetupDrawsAndC
         std::vector<std::string> { "2026-12-13 20-15-00 Ann v Bob _B_.zs" });
     std::ifstream kept(game.saveFolder().replaysFolder() / "2026-12-13 20-15-00 Ann v Bob _B_.zs",
         std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), replay);
+    // The file records when it was kept on its second line, a comment to every reader.
+    std::string keptText = replay;
+    keptText.insert(keptText.find('\n') + 1, "# kept 2026-12-13 20-15-00\r\n");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), keptText);
 }
 
 TEST_F(ReplayKeepingTest, AMatchAbandonedForANewOneIsNotKept)

@@ -7,7 +7,9 @@
 #include "core/VirtualScheduler.h"
 #include "game/Game.h"
 #include "game/MatchRecorder.h"
+#include "game/ReplayList.h"
 #include "game/ReplayPlayback.h"
+#include "game/ReplayRests.h"
 #include "headless/ReplayCheck.h"
 #include "headless/ScriptRunner.h"
 #include "headless/StateLines.h"
@@ -188,6 +190,56 @@ TEST(Replay, EveryMatchOfAGameReplaysNotOnlyTheFirst)
         ASSERT_TRUE(read.replay) << read.refusal;
         EXPECT_EQ(replayMismatch("match.zs", *read.replay), std::nullopt)
             << "after a match cut short";
+    }
+}
+
+// A match left waiting for a roll, nothing of it due, for longer than a replay may wait or last:
+// the replay the game keeps reads back and plays to the match's end, in the replays window, in the
+// headless checker and as a script.
+TEST(Replay, AMatchLeftWaitingForARollForDaysReplaysToItsEnd)
+{
+    constexpr Millis hour = 60 * 60 * 1000;
+    struct Case {
+        const char* name;
+        int players;
+        std::vector<Millis> rests; // each before a roll, in turn
+    };
+    const Case cases[] = {
+        { "two players, a day and a half before a roll", 2, { 36 * hour } },
+        { "against the computer, twenty hours before a roll twice", 1, { 20 * hour, 20 * hour } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameOfItsOwn own(5);
+        ASSERT_TRUE(own.game.start(setupFor(c.players, 1, true), 8).started());
+        RandomPlayer player(own.game.match(), own.view, own.scheduler, 5);
+        const RecordingView::ControlState& roll = own.view.control(Control::roll);
+        std::size_t rested = 0;
+        for (int steps = 0; !own.game.lastReplay() && steps < 400000; ++steps) {
+            if (rested < c.rests.size() && roll.enabled && roll.visible && !own.scheduler.nextDue())
+                own.scheduler.advance(c.rests[rested++]);
+            player.step();
+        }
+        ASSERT_TRUE(own.game.lastReplay()) << "the match never ended";
+        ASSERT_EQ(rested, c.rests.size());
+        const Millis playedFor = own.scheduler.now();
+        own.scheduler.advance(settleMs);
+        const StateLines settled = boardStateLines(own.game.match(), own.view, own.scheduler.now());
+
+        const SaveFolder& save = own.game.saveFolder();
+        std::vector<KeptReplay> kept = keptReplayList(save);
+        ASSERT_EQ(kept.size(), 1u);
+        ASSERT_TRUE(kept.front().replay) << kept.front().refusal;
+        EXPECT_EQ(replayRefusal(save, kept.front()), std::nullopt);
+        const ReplayCheck check
+            = checkReplay(save.replaysFolder() / kept.front().fileName, realFileSystem());
+        EXPECT_FALSE(check.refusal) << *check.refusal;
+        EXPECT_EQ(withoutNow(replayAndSettle(*own.game.lastReplay())), withoutNow(settled));
+        // Each rest shows as no longer than the longest kept.
+        Millis cut = 0;
+        for (const Millis rest : c.rests)
+            cut += rest - longestRestKept;
+        EXPECT_LE(kept.front().replay->length(), playedFor - cut);
     }
 }
 

@@ -159,8 +159,13 @@ void ReplaysWindowTest::theKeptMatchesAreListedNewestFirst()
     QCOMPARE(kept.size(), 2u);
     const auto second = std::ranges::find_if(
         kept, [](const std::string& name) { return name.ends_with("Ann v Computer.zs"); });
-    std::filesystem::rename(save().replaysFolder() / *second,
-        save().replaysFolder() / "2099-12-31 23-59-00 Ann v Computer.zs");
+    // The time a replay records that it was kept orders the list, whatever its name says.
+    std::string secondText = filesWithBytes(save().replaysFolder())[*second];
+    const auto keptLine = secondText.find("# kept ");
+    secondText.replace(
+        keptLine, secondText.find('\r', keptLine) - keptLine, "# kept 2099-12-31 23-59-00");
+    std::ofstream(save().replaysFolder() / *second, std::ios::binary | std::ios::trunc)
+        << secondText;
     std::ofstream(save().replaysFolder() / "2026-12-01 10-00-00 Old v Match.zs") << "not a replay";
 
     auto* replays = openReplays();
