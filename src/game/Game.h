@@ -53,8 +53,8 @@ public:
     // was, or when no match has ended since the last Start.
     const std::optional<std::string>& saveProblem() const { return m_saveProblem; }
 
-    // The record of the last match played to its end, as kept under the replays folder; nothing
-    // before one has ended.
+    // The record of the last match played to its end, as kept under the replays folder but for the
+    // line that says when it was kept; nothing before one has ended.
     const std::optional<std::string>& lastReplay() const { return m_lastReplay; }
 
     Match& match() { return m_match; }
