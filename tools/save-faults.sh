@@ -718,11 +718,6 @@ class SecondFaults:
             problems.append(f"the clean start ended with {status2}: {said2}")
         final_files = snapshot(folder)
         final, lost_files, extra = snaps.classify(final_files)
-        # A run that stopped at the first match's sentence never played the second: the first
-        # match's own set is then whole too.
-        if not reported_saved and final not in ("old", "new") \
-                and self.h.snaps.classify(final_files)[0] == "new":
-            final = "the first match's new set"
         finding["final"] = final
         check_sentence(finding, "the clean start", said2, now, folder, snaps, final_files)
         if final not in ("old", "new"):
