@@ -3,8 +3,8 @@
 // the positions' worths, made on its first decision.
 
 #include "BenchMatch.h"
-#include "match/ComputerPlan.h"
-#include "match/PositionValues.h"
+#include "computer/ComputerPlan.h"
+#include "computer/PositionValues.h"
 
 #include <benchmark/benchmark.h>
 

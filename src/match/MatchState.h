@@ -110,7 +110,5 @@ struct MatchState {
 
 // Whether the computer kicks for the player (1 or 2) rather than a human.
 bool computerPlays(const MatchState& s, int player);
-// How the computer plays for the player, when it plays for them.
-ComputerStrength computerStrengthOf(const MatchState& s, int player);
 
 } // namespace zorbel

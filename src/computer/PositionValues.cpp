@@ -1,7 +1,7 @@
-#include "match/PositionValues.h"
+#include "computer/PositionValues.h"
 
+#include "computer/DirectionPairs.h"
 #include "match/Dice.h"
-#include "match/DirectionPairs.h"
 #include "match/KickPath.h"
 #include "match/LandingRules.h"
 

@@ -1,14 +1,13 @@
-#include "match/Computer.h"
+#include "computer/Computer.h"
 
-#include "match/ComputerPlan.h"
+#include "computer/ComputerPlan.h"
 #include "match/Dice.h"
 #include "match/MatchContext.h"
 
-namespace zorbel::computer {
-
-using enum ComputerStep;
+namespace zorbel {
 
 namespace {
+using enum ComputerStep;
 
 Control padOneArrow(Direction direction)
 {
@@ -85,8 +84,9 @@ void showNextStep(MatchContext& match)
 }
 } // namespace
 
-void tick(MatchContext& match)
+void Computer::tick(MatchContext& match)
 {
+    using enum ComputerStep;
     MatchState& s = match.state;
     Timer& turn = match.timers.computerTimer;
     if (s.computerStep == aboutToPlan) {
@@ -112,4 +112,4 @@ void tick(MatchContext& match)
     showNextStep(match);
 }
 
-} // namespace zorbel::computer
+} // namespace zorbel

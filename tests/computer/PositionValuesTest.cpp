@@ -5,10 +5,10 @@
 
 #include "MatchFixture.h"
 
+#include "computer/StrongKick.h"
 #include "core/EveryDraw.h"
 #include "match/Dice.h"
 #include "match/KickPath.h"
-#include "match/StrongKick.h"
 
 #include <algorithm>
 
