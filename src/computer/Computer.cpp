@@ -3,39 +3,12 @@
 #include "computer/ComputerPlan.h"
 #include "match/Dice.h"
 #include "match/MatchContext.h"
+#include "match/PadArrow.h"
 
 namespace zorbel {
 
 namespace {
 using enum ComputerStep;
-
-Control padOneArrow(Direction direction)
-{
-    switch (direction) {
-    case Direction::up:
-        return Control::up1;
-    case Direction::down:
-        return Control::down1;
-    case Direction::left:
-        return Control::lefty1;
-    default:
-        return Control::right1;
-    }
-}
-
-Control padTwoArrow(Direction direction)
-{
-    switch (direction) {
-    case Direction::up:
-        return Control::up2;
-    case Direction::down:
-        return Control::down2;
-    case Direction::left:
-        return Control::lefty2;
-    default:
-        return Control::right2;
-    }
-}
 
 // One step of showing the plan a tick, from the highest state down.
 void showNextStep(MatchContext& match)
@@ -54,12 +27,12 @@ void showNextStep(MatchContext& match)
     case showingSecondDirection:
         s.computerStep = kicking;
         turn.setInterval(1);
-        match.hide(padTwoArrow(s.secondDirection));
+        match.hide(padArrowFor(2, s.secondDirection));
         break;
     case showingFirstDirection:
         s.computerStep = showingSecondDirection;
         turn.setInterval(500);
-        match.hide(padOneArrow(s.firstDirection));
+        match.hide(padArrowFor(1, s.firstDirection));
         break;
     case diceShown:
         s.computerStep = showingFirstDirection;
