@@ -1,5 +1,6 @@
 #pragma once
 
+#include "computer/Computer.h"
 #include "core/SeededRandom.h"
 #include "core/VirtualScheduler.h"
 #include "headless/RecordingView.h"
@@ -16,7 +17,8 @@ struct BenchMatch {
     SeededRandom random { 1, SeededRandom::Reseeding::Never };
     RecordingView view;
     RecordingHost host;
-    Match match { scheduler, random, view, host };
+    Computer computer;
+    Match match { scheduler, random, view, host, computer };
 };
 
 } // namespace zorbel

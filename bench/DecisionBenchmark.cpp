@@ -3,8 +3,8 @@
 // the positions' worths, made on its first decision.
 
 #include "BenchMatch.h"
-#include "match/ComputerPlan.h"
-#include "match/PositionValues.h"
+#include "PositionValuesProbe.h"
+#include "computer/ComputerPlan.h"
 
 #include <benchmark/benchmark.h>
 
@@ -46,7 +46,7 @@ BENCHMARK_CAPTURE(decision, Strong, ComputerStrength::strong)->Unit(benchmark::k
 void solveThePositionsWorths(benchmark::State& benchState)
 {
     for (auto _ : benchState)
-        benchmark::DoNotOptimize(PositionValues::solve().rounds());
+        benchmark::DoNotOptimize(PositionValuesProbe::rounds(PositionValuesProbe::solve()));
 }
 BENCHMARK(solveThePositionsWorths)->Unit(benchmark::kMillisecond);
 

@@ -16,7 +16,7 @@ Game::Game(Scheduler& scheduler, RandomSource& random, MatchView& view,
     , m_date(date)
     , m_scheduler(scheduler)
     , m_recordingRandom(random, m_recorder)
-    , m_match(scheduler, m_recordingRandom, view, *this)
+    , m_match(scheduler, m_recordingRandom, view, *this, m_computer)
 {
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "computer/Computer.h"
 #include "game/Appearance.h"
 #include "game/EndOfGame.h"
 #include "game/MatchRecorder.h"
@@ -93,6 +94,7 @@ private:
     MatchRecorder m_recorder;
     RecordingRandom m_recordingRandom;
     std::optional<std::string> m_lastReplay;
+    Computer m_computer;
     Match m_match;
 };
 

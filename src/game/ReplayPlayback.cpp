@@ -1,5 +1,6 @@
 #include "game/ReplayPlayback.h"
 
+#include "computer/Computer.h"
 #include "core/SeededRandom.h"
 #include "core/VirtualScheduler.h"
 #include "game/EndOfGame.h"
@@ -72,7 +73,7 @@ struct ReplayPlayback::Run {
     explicit Run(const Replay& replay)
         : draws(replay.draws)
         , host(replay.setup, context)
-        , match(scheduler, draws, board, host)
+        , match(scheduler, draws, board, host, computer)
         , nextClickAt(replay.clicks.empty() ? 0 : replay.clicks.front().after)
     {
         context = &match.context();
@@ -93,6 +94,7 @@ struct ReplayPlayback::Run {
     KeptBoard board;
     MatchContext* context = nullptr;
     ReplayHost host;
+    Computer computer;
     Match match;
     std::size_t nextClick = 0;
     Millis nextClickAt;

@@ -1,13 +1,13 @@
 #include "headless/ComputerMatches.h"
 
+#include "computer/Computer.h"
+#include "computer/PositionValues.h"
 #include "core/SeededRandom.h"
 #include "core/VirtualScheduler.h"
 #include "headless/RecordingView.h"
-#include "match/Computer.h"
 #include "match/Match.h"
 #include "match/MatchHost.h"
 #include "match/NewMatchReset.h"
-#include "match/PositionValues.h"
 
 #include <chrono>
 #include <cmath>
@@ -47,6 +47,31 @@ private:
     bool m_over = false;
 };
 
+// The computer as the match runs it, timed when it throws and plans for player 1.
+class TimedComputer final : public ComputerPlayer {
+public:
+    explicit TimedComputer(ComputerMatchesTally& tally)
+        : m_tally(tally)
+    {
+    }
+    void tick(MatchContext& match) override
+    {
+        const MatchState& s = match.state;
+        const bool deciding = s.computerStep == ComputerStep::aboutToPlan && s.player == 1;
+        const auto start = DecisionClock::now();
+        m_computer.tick(match);
+        if (deciding) {
+            m_tally.decisions += 1;
+            m_tally.decisionSeconds
+                += std::chrono::duration<double>(DecisionClock::now() - start).count();
+        }
+    }
+
+private:
+    Computer m_computer;
+    ComputerMatchesTally& m_tally;
+};
+
 struct MatchResult {
     int points1;
     int points2;
@@ -58,20 +83,8 @@ MatchResult playOne(const ComputerMatches& matches, std::uint64_t seed, Computer
     SeededRandom random(seed, SeededRandom::Reseeding::Never);
     RecordingView view;
     ComputersHost host(matches);
-    Match match(scheduler, random, view, host);
-    MatchContext& context = match.context();
-    // The computer's tick as the match runs it, timed when it throws and plans for player 1.
-    context.timers.computerTimer.onTick([&context, &tally] {
-        const MatchState& s = context.state;
-        const bool deciding = s.computerStep == ComputerStep::aboutToPlan && s.player == 1;
-        const auto start = DecisionClock::now();
-        computer::tick(context);
-        if (deciding) {
-            tally.decisions += 1;
-            tally.decisionSeconds
-                += std::chrono::duration<double>(DecisionClock::now() - start).count();
-        }
-    });
+    TimedComputer computer(tally);
+    Match match(scheduler, random, view, host, computer);
 
     match.startUp();
     match.startNewMatch({ .players = 0,

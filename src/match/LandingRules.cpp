@@ -1,15 +1,11 @@
 #include "match/LandingRules.h"
 
 #include "core/RandomSource.h"
+#include "match/MatchState.h"
 
 namespace zorbel {
 
 namespace {
-int otherPlayer(int player)
-{
-    return player == 1 ? 2 : 1;
-}
-
 // On an outside dark square a free kick to either side, whoever kicked; on a middle one the kicker
 // keeps the ball six times in ten.
 int umpiresCall(RandomSource& random, SquareKind darkSquare, int kicker)

@@ -2,7 +2,7 @@
 
 #include "match/Celebration.h"
 #include "match/CentreBounce.h"
-#include "match/Computer.h"
+#include "match/ComputerPlayer.h"
 #include "match/Flight.h"
 #include "match/FreeKickPause.h"
 #include "match/GameClock.h"
@@ -14,14 +14,15 @@
 
 namespace zorbel {
 
-Match::Match(Scheduler& scheduler, RandomSource& random, MatchView& view, MatchHost& host)
+Match::Match(Scheduler& scheduler, RandomSource& random, MatchView& view, MatchHost& host,
+    ComputerPlayer& computer)
     : m_context(scheduler, random, view, host)
 {
     MatchTimers& timers = m_context.timers;
     timers.clockTimer.onTick([this] { gameClock::tick(m_context); });
     timers.flightTimer.onTick([this] { flight::tick(m_context); });
     timers.celebrationTimer.onTick([this] { celebration::tick(m_context); });
-    timers.computerTimer.onTick([this] { computer::tick(m_context); });
+    timers.computerTimer.onTick([this, &computer] { computer.tick(m_context); });
     timers.pauseTimer.onTick([this] { freeKickPause::tick(m_context); });
 }
 

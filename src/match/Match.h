@@ -4,14 +4,16 @@
 
 namespace zorbel {
 
+class ComputerPlayer;
 struct NewMatchChoices;
 
 // The match as the main window owns it: the state, the timers that drive it and the handlers of
 // the board's clicks. The window (or a script) only forwards clicks on enabled controls and lets
-// the scheduler run the timers.
+// the scheduler run the timers; the computer's turns go to the computer it is given.
 class Match {
 public:
-    Match(Scheduler& scheduler, RandomSource& random, MatchView& view, MatchHost& host);
+    Match(Scheduler& scheduler, RandomSource& random, MatchView& view, MatchHost& host,
+        ComputerPlayer& computer);
     Match(const Match&) = delete;
     Match& operator=(const Match&) = delete;
 

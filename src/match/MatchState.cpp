@@ -27,9 +27,4 @@ bool computerPlays(const MatchState& s, int player)
     return player == 2 && (s.humanPlayers == 1 || s.computerAsPlayer1.has_value());
 }
 
-ComputerStrength computerStrengthOf(const MatchState& s, int player)
-{
-    return player == 1 ? s.computerAsPlayer1.value_or(s.computerStrength) : s.computerStrength;
-}
-
 } // namespace zorbel

@@ -108,9 +108,13 @@ struct MatchState {
     bool operator==(const MatchState&) const = default;
 };
 
+// The player, 1 or 2, who is not `player`.
+constexpr int otherPlayer(int player)
+{
+    return player == 1 ? 2 : 1;
+}
+
 // Whether the computer kicks for the player (1 or 2) rather than a human.
 bool computerPlays(const MatchState& s, int player);
-// How the computer plays for the player, when it plays for them.
-ComputerStrength computerStrengthOf(const MatchState& s, int player);
 
 } // namespace zorbel

@@ -2,38 +2,9 @@
 
 #include "match/Dice.h"
 #include "match/MatchContext.h"
+#include "match/PadArrow.h"
 
 namespace zorbel::turn {
-
-namespace {
-struct PadArrow {
-    int pad;
-    Direction direction;
-};
-
-PadArrow padArrow(Control clicked)
-{
-    using enum Control;
-    switch (clicked) {
-    case up1:
-        return { 1, Direction::up };
-    case down1:
-        return { 1, Direction::down };
-    case lefty1:
-        return { 1, Direction::left };
-    case right1:
-        return { 1, Direction::right };
-    case up2:
-        return { 2, Direction::up };
-    case down2:
-        return { 2, Direction::down };
-    case lefty2:
-        return { 2, Direction::left };
-    default:
-        return { 2, Direction::right };
-    }
-}
-} // namespace
 
 void roll(MatchContext& match)
 {
@@ -67,7 +38,7 @@ void roll(MatchContext& match)
 void aim(MatchContext& match, Control arrow)
 {
     MatchState& s = match.state;
-    const PadArrow chosen = padArrow(arrow);
+    const PadArrow chosen = padArrowOf(arrow);
     int& clicks = chosen.pad == 1 ? s.firstPadClicks : s.secondPadClicks;
     clicks += 1;
     if (clicks != 1)

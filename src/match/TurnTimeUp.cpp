@@ -8,7 +8,7 @@ namespace zorbel {
 void turnTimeUp(MatchContext& match)
 {
     MatchState& s = match.state;
-    s.player = s.player == 1 ? 2 : 1;
+    s.player = otherPlayer(s.player);
     match.timers.clockTimer.stop();
     // The computer loses the ball at once, not a millisecond later when the pause first ticks:
     // a showing step due in between would otherwise still kick.

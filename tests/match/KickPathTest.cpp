@@ -3,6 +3,7 @@
 // foretold is the one the real kick takes, a human's or the computer's, and the same in the mirror.
 
 #include "match/KickPath.h"
+#include "computer/Computer.h"
 #include "core/ScriptedRandom.h"
 #include "core/SeededRandom.h"
 #include "core/VirtualScheduler.h"
@@ -144,7 +145,8 @@ protected:
     ScriptedRandom random { fallback };
     BallTrailView view;
     RecordingHost host;
-    Match match { scheduler, random, view, host };
+    Computer computer;
+    Match match { scheduler, random, view, host, computer };
 };
 
 TEST_F(KickPathTest, ThePathForetoldIsThePathTheKickTakes)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "computer/Computer.h"
 #include "core/ScriptedRandom.h"
 #include "core/SeededRandom.h"
 #include "core/VirtualScheduler.h"
@@ -82,7 +83,8 @@ protected:
     ScriptedRandom random { fallback };
     RecordingView view;
     RecordingHost host;
-    Match match { scheduler, random, view, host };
+    Computer computer;
+    Match match { scheduler, random, view, host, computer };
 };
 
 } // namespace zorbel::testing

@@ -1,5 +1,6 @@
 #include "ui/board/KeyboardPlay.h"
 
+#include "match/PadArrow.h"
 #include "ui/board/BoardWidget.h"
 
 #include <QKeyEvent>
@@ -22,18 +23,19 @@ constexpr ControlKey controlKeys[] = {
     { Control::bounce, { Qt::Key_B, Qt::Key_B }, "Centre bounce (B)" },
 };
 
-// The pad arrows of each arrow key, pad 1 first.
+// The way each arrow key points, which picks the pad arrow of that way.
 struct ArrowKey {
     Qt::Key key;
-    Control first;
-    Control second;
+    Direction direction;
     const char* name;
+
+    Control on(int pad) const { return padArrowFor(pad, direction); }
 };
 constexpr ArrowKey arrowKeys[] = {
-    { Qt::Key_Up, Control::up1, Control::up2, "Up" },
-    { Qt::Key_Down, Control::down1, Control::down2, "Down" },
-    { Qt::Key_Left, Control::lefty1, Control::lefty2, "Left" },
-    { Qt::Key_Right, Control::right1, Control::right2, "Right" },
+    { Qt::Key_Up, Direction::up, "Up" },
+    { Qt::Key_Down, Direction::down, "Down" },
+    { Qt::Key_Left, Direction::left, "Left" },
+    { Qt::Key_Right, Direction::right, "Right" },
 };
 } // namespace
 
@@ -44,9 +46,9 @@ KeyboardPlay::KeyboardPlay(BoardWidget& board, QWidget& window)
     for (const ControlKey& entry : controlKeys)
         m_board.control(entry.control)->setToolTip(entry.toolTip);
     for (const ArrowKey& entry : arrowKeys) {
-        m_board.control(entry.first)
+        m_board.control(entry.on(1))
             ->setToolTip(QString("Pad 1: %1 (%1 arrow key)").arg(entry.name));
-        m_board.control(entry.second)
+        m_board.control(entry.on(2))
             ->setToolTip(QString("Pad 2: %1 (%1 arrow key once pad 1 is chosen, or Shift+%1)")
                              .arg(entry.name));
     }
@@ -56,9 +58,8 @@ KeyboardPlay::KeyboardPlay(BoardWidget& board, QWidget& window)
 bool KeyboardPlay::padChosen(int pad) const
 {
     // The chosen arrow of a pad is the one hidden.
-    return std::ranges::any_of(arrowKeys, [this, pad](const ArrowKey& entry) {
-        return m_board.control(pad == 1 ? entry.first : entry.second)->isHidden();
-    });
+    return std::ranges::any_of(arrowKeys,
+        [this, pad](const ArrowKey& entry) { return m_board.control(entry.on(pad))->isHidden(); });
 }
 
 std::optional<Control> KeyboardPlay::controlFor(const QKeyEvent& key) const
@@ -74,9 +75,9 @@ std::optional<Control> KeyboardPlay::controlFor(const QKeyEvent& key) const
         if (entry.key != key.key())
             continue;
         if (modifiers == Qt::ShiftModifier)
-            return entry.second;
+            return entry.on(2);
         if (modifiers == Qt::NoModifier)
-            return padChosen(1) ? entry.second : entry.first;
+            return entry.on(padChosen(1) ? 2 : 1);
     }
     return std::nullopt;
 }

@@ -4,8 +4,8 @@
 
 #include "MatchFixture.h"
 
+#include "computer/StrongKick.h"
 #include "match/KickPath.h"
-#include "match/StrongKick.h"
 
 namespace zorbel::testing {
 namespace {

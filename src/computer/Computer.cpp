@@ -1,42 +1,14 @@
-#include "match/Computer.h"
+#include "computer/Computer.h"
 
-#include "match/ComputerPlan.h"
+#include "computer/ComputerPlan.h"
 #include "match/Dice.h"
 #include "match/MatchContext.h"
+#include "match/PadArrow.h"
 
-namespace zorbel::computer {
-
-using enum ComputerStep;
+namespace zorbel {
 
 namespace {
-
-Control padOneArrow(Direction direction)
-{
-    switch (direction) {
-    case Direction::up:
-        return Control::up1;
-    case Direction::down:
-        return Control::down1;
-    case Direction::left:
-        return Control::lefty1;
-    default:
-        return Control::right1;
-    }
-}
-
-Control padTwoArrow(Direction direction)
-{
-    switch (direction) {
-    case Direction::up:
-        return Control::up2;
-    case Direction::down:
-        return Control::down2;
-    case Direction::left:
-        return Control::lefty2;
-    default:
-        return Control::right2;
-    }
-}
+using enum ComputerStep;
 
 // One step of showing the plan a tick, from the highest state down.
 void showNextStep(MatchContext& match)
@@ -55,12 +27,12 @@ void showNextStep(MatchContext& match)
     case showingSecondDirection:
         s.computerStep = kicking;
         turn.setInterval(1);
-        match.hide(padTwoArrow(s.secondDirection));
+        match.hide(padArrowFor(2, s.secondDirection));
         break;
     case showingFirstDirection:
         s.computerStep = showingSecondDirection;
         turn.setInterval(500);
-        match.hide(padOneArrow(s.firstDirection));
+        match.hide(padArrowFor(1, s.firstDirection));
         break;
     case diceShown:
         s.computerStep = showingFirstDirection;
@@ -85,8 +57,9 @@ void showNextStep(MatchContext& match)
 }
 } // namespace
 
-void tick(MatchContext& match)
+void Computer::tick(MatchContext& match)
 {
+    using enum ComputerStep;
     MatchState& s = match.state;
     Timer& turn = match.timers.computerTimer;
     if (s.computerStep == aboutToPlan) {
@@ -112,4 +85,4 @@ void tick(MatchContext& match)
     showNextStep(match);
 }
 
-} // namespace zorbel::computer
+} // namespace zorbel

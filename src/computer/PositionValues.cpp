@@ -1,9 +1,10 @@
-#include "match/PositionValues.h"
+#include "computer/PositionValues.h"
 
+#include "computer/DirectionPairs.h"
 #include "match/Dice.h"
-#include "match/DirectionPairs.h"
 #include "match/KickPath.h"
 #include "match/LandingRules.h"
+#include "match/MatchState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,11 +27,6 @@ constexpr int topWallRow = topRow - stepTwips;
 // match's opening gets near it, at a chance of one in 36 to the ninth.
 constexpr std::size_t longestThrow = 20;
 constexpr int mostRounds = 5000;
-
-int otherPlayer(int player)
-{
-    return player == 1 ? 2 : 1;
-}
 
 // The number of each playing square, by its cell of the grid; -1 off the ground.
 const std::array<int, gridColumns * gridRows>& squareNumbers()

@@ -3,7 +3,7 @@
 
 #include "MatchFixture.h"
 
-#include "match/ComputerPlan.h"
+#include "computer/ComputerPlan.h"
 #include "match/HandOver.h"
 
 #include <vector>

@@ -1,8 +1,8 @@
-#include "match/ComputerPlan.h"
+#include "computer/ComputerPlan.h"
 
-#include "match/DirectionPairs.h"
+#include "computer/DirectionPairs.h"
+#include "computer/StrongKick.h"
 #include "match/MatchContext.h"
-#include "match/StrongKick.h"
 
 #include <utility>
 
@@ -17,6 +17,12 @@ constexpr int targetCount = 16;
 constexpr int rejectionMs = 5;
 // How often in ten turns Easy passes over the best target it can reach.
 constexpr int easyPassesOverInTen = 3;
+
+// How the computer plays for the player.
+ComputerStrength strengthFor(const MatchState& s, int player)
+{
+    return player == 1 ? s.computerAsPlayer1.value_or(s.computerStrength) : s.computerStrength;
+}
 
 bool eitherRow(int y, int row1, int row2)
 {
@@ -240,7 +246,7 @@ void plan(MatchContext& match)
     // Player 1 plays the plan in the mirror, attacking the left goal.
     const bool mirror = s.player == 1;
     const Square start = mirror ? mirrored(s.ball) : s.ball;
-    const ComputerStrength strength = computerStrengthOf(s, s.player);
+    const ComputerStrength strength = strengthFor(s, s.player);
     // Into the mirror and back: what the plan leaves alone comes back as it was.
     if (mirror)
         mirrorThePlan(s);

@@ -20,8 +20,6 @@ class PositionValues {
 public:
     // Solved once, the first time they are asked for.
     static const PositionValues& solved();
-    // Solved afresh.
-    static PositionValues solve();
 
     // The chance that play goes on after a kick: a quarter holds about seventy kicks.
     static constexpr double playGoesOn = 1 - 1.0 / 70;
@@ -36,17 +34,17 @@ public:
     // call, or the goal or behind square it reaches.
     double kickWorth(int kicker, Square end) const;
 
-    int rounds() const { return m_rounds; }
-    // How much the worths changed in the last round.
-    double lastChange() const { return m_lastChange; }
-
 private:
+    // Tests and benchmarks solve afresh and look at how the solve went through a probe of theirs.
+    friend class PositionValuesProbe;
+
     struct Worths {
         std::array<std::vector<double>, 2> held; // by player, by square
         std::array<double, 2> wonBounce {};
     };
 
     PositionValues() = default;
+    static PositionValues solve();
     double endWorth(int kicker, int end, const Worths& worths) const;
 
     // Who has the ball after a kick rests on each kind of square, by kicker.

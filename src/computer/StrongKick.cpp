@@ -1,4 +1,4 @@
-#include "match/StrongKick.h"
+#include "computer/StrongKick.h"
 
 #include "match/KickPath.h"
 

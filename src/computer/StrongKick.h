@@ -1,9 +1,9 @@
 #pragma once
 
+#include "computer/DirectionPairs.h"
+#include "computer/PositionValues.h"
 #include "match/Dice.h"
-#include "match/DirectionPairs.h"
 #include "match/MatchState.h"
-#include "match/PositionValues.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 
 #include "MatchFixture.h"
 
-#include "match/ComputerPlan.h"
+#include "computer/ComputerPlan.h"
 #include "match/HandOver.h"
 
 namespace zorbel::testing {

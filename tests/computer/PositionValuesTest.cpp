@@ -4,11 +4,12 @@
 // board's mirror.
 
 #include "MatchFixture.h"
+#include "PositionValuesProbe.h"
 
+#include "computer/StrongKick.h"
 #include "core/EveryDraw.h"
 #include "match/Dice.h"
 #include "match/KickPath.h"
-#include "match/StrongKick.h"
 
 #include <algorithm>
 
@@ -53,10 +54,10 @@ double beforeRoll(int kicker, Square ball, const std::vector<Odds<DicePair>>& th
 
 TEST(PositionValues, TheIterationSettles)
 {
-    EXPECT_LT(values().rounds(), 1000);
-    EXPECT_LE(values().lastChange(), PositionValues::tolerance);
+    EXPECT_LT(PositionValuesProbe::rounds(values()), 1000);
+    EXPECT_LE(PositionValuesProbe::lastChange(values()), PositionValues::tolerance);
     // Solved afresh, the worths come out the same.
-    const PositionValues again = PositionValues::solve();
+    const PositionValues again = PositionValuesProbe::solve();
     for (const Square square : playingSquares())
         EXPECT_EQ(again.held(2, square), values().held(2, square));
 }
