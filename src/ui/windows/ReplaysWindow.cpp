@@ -1,12 +1,12 @@
 #include "ui/windows/ReplaysWindow.h"
 
 #include "game/ReplayPlayback.h"
+#include "ui/replay/ReplayStage.h"
 #include "ui/widgets/FocusFrame.h"
 #include "ui/widgets/GameFonts.h"
 #include "ui/widgets/ShownSizeStyle.h"
 #include "ui/widgets/ToolWindowFrame.h"
 #include "ui/widgets/WindowKeys.h"
-#include "ui/windows/ReplayStage.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/ReplayList.h"
+#include "ui/replay/ReplayDriver.h"
 #include "ui/widgets/ShownSize.h"
-#include "ui/windows/ReplayDriver.h"
 
 #include <QWidget>
 #include <memory>
