@@ -45,90 +45,146 @@ std::optional<std::uint64_t> parseWholeNumber(std::string_view text)
     return seed;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
-{
+// What the command line asks for.
+struct CommandLine {
     zorbel::ScriptRunner::Options options;
     std::optional<std::string> saveFolder;
     std::optional<std::string> scriptPath;
     std::optional<std::string> replayPath;
     std::optional<zorbel::ComputerMatches> computerMatches;
     std::optional<int> matchCount;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (argument == "--computers" && i + 2 < argc) {
-            const auto player1 = zorbel::strengthByName(argv[++i]);
-            const auto player2 = zorbel::strengthByName(argv[++i]);
-            if (!player1 || !player2) {
-                std::cerr << "--computers takes two of Easy, Classic and Strong\n" << usage;
-                return 1;
-            }
-            computerMatches.emplace();
-            computerMatches->player1 = *player1;
-            computerMatches->player2 = *player2;
-        } else if (argument == "--matches" && hasValue) {
-            const auto matches = parseWholeNumber(argv[++i]);
-            if (!matches || *matches < 1 || *matches > 10'000'000) {
-                std::cerr << "--matches takes a whole number from 1 to 10000000\n" << usage;
-                return 1;
-            }
-            matchCount = static_cast<int>(*matches);
-        } else if (argument == "--save" && hasValue) {
-            saveFolder = argv[++i];
-        } else if (argument == "--seed" && hasValue) {
-            const auto seed = parseWholeNumber(argv[++i]);
-            if (!seed) {
-                std::cerr << "--seed takes a whole number\n" << usage;
-                return 1;
-            }
-            options.seed = *seed;
-        } else if (argument == "--replay" && hasValue) {
-            replayPath = argv[++i];
-        } else if (argument == "--today" && hasValue) {
-            options.today = argv[++i];
-        } else if (!scriptPath && (argument == "-" || !argument.starts_with("--"))) {
-            scriptPath = argument;
-        } else {
-            std::cerr << usage;
-            return 1;
-        }
-    }
-    if (computerMatches && !scriptPath && !replayPath && !saveFolder && options.today.empty()) {
-        computerMatches->seed = options.seed;
-        computerMatches->matches = matchCount.value_or(computerMatches->matches);
-        const auto tally = zorbel::playComputerMatches(*computerMatches);
-        std::cout << zorbel::describeComputerMatches(*computerMatches, tally) << '\n';
-        return 0;
-    }
-    // A replay is checked on a folder of its own: the save folder named is left as it is.
-    if (replayPath && !scriptPath && !computerMatches && !matchCount)
-        return checkReplay(*replayPath);
-    if (!scriptPath || replayPath || computerMatches || matchCount) {
-        std::cerr << usage;
-        return 1;
-    }
+};
 
+// Says why the command line cannot be read, then how it is written.
+bool refuse(std::string_view why)
+{
+    std::cerr << why << usage;
+    return false;
+}
+
+bool readComputers(CommandLine& line, std::string_view first, std::string_view second)
+{
+    const auto player1 = zorbel::strengthByName(first);
+    const auto player2 = zorbel::strengthByName(second);
+    if (!player1 || !player2)
+        return refuse("--computers takes two of Easy, Classic and Strong\n");
+    line.computerMatches.emplace();
+    line.computerMatches->player1 = *player1;
+    line.computerMatches->player2 = *player2;
+    return true;
+}
+
+bool readMatchCount(CommandLine& line, std::string_view text)
+{
+    const auto matches = parseWholeNumber(text);
+    if (!matches || *matches < 1 || *matches > 10'000'000)
+        return refuse("--matches takes a whole number from 1 to 10000000\n");
+    line.matchCount = static_cast<int>(*matches);
+    return true;
+}
+
+bool readSeed(CommandLine& line, std::string_view text)
+{
+    const auto seed = parseWholeNumber(text);
+    if (!seed)
+        return refuse("--seed takes a whole number\n");
+    line.options.seed = *seed;
+    return true;
+}
+
+// Reads the argument at `i` and the values it takes, leaving `i` on the last of them; false once
+// it has said why it cannot.
+bool readArgument(CommandLine& line, int argc, char** argv, int& i)
+{
+    const std::string_view argument = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (argument == "--computers" && i + 2 < argc) {
+        i += 2;
+        return readComputers(line, argv[i - 1], argv[i]);
+    }
+    if (argument == "--matches" && hasValue)
+        return readMatchCount(line, argv[++i]);
+    if (argument == "--seed" && hasValue)
+        return readSeed(line, argv[++i]);
+    if (argument == "--save" && hasValue)
+        line.saveFolder = argv[++i];
+    else if (argument == "--replay" && hasValue)
+        line.replayPath = argv[++i];
+    else if (argument == "--today" && hasValue)
+        line.options.today = argv[++i];
+    else if (!line.scriptPath && (argument == "-" || !argument.starts_with("--")))
+        line.scriptPath = argument;
+    else
+        return refuse("");
+    return true;
+}
+
+// The command line read, or nothing once it has said why it cannot be.
+std::optional<CommandLine> readCommandLine(int argc, char** argv)
+{
+    CommandLine line;
+    for (int i = 1; i < argc; ++i) {
+        if (!readArgument(line, argc, argv, i))
+            return std::nullopt;
+    }
+    return line;
+}
+
+int playComputerMatches(zorbel::ComputerMatches matches, const CommandLine& line)
+{
+    matches.seed = line.options.seed;
+    matches.matches = line.matchCount.value_or(matches.matches);
+    const auto tally = zorbel::playComputerMatches(matches);
+    std::cout << zorbel::describeComputerMatches(matches, tally) << '\n';
+    return 0;
+}
+
+// Plays the script on the save folder named, or on a fresh temporary one.
+int runScript(const std::string& scriptPath, CommandLine& line)
+{
     std::optional<zorbel::TemporaryFolder> temporary;
-    if (saveFolder) {
-        options.programFolder = *saveFolder;
+    if (line.saveFolder) {
+        line.options.programFolder = *line.saveFolder;
     } else {
         temporary.emplace(std::string("zorbel-headless"));
         if (temporary->path().empty()) {
             std::cerr << "cannot make a temporary folder\n";
             return 1;
         }
-        options.programFolder = temporary->path();
+        line.options.programFolder = temporary->path();
     }
 
-    zorbel::ScriptRunner runner(options, std::cout);
-    if (*scriptPath == "-")
+    zorbel::ScriptRunner runner(line.options, std::cout);
+    if (scriptPath == "-")
         return runner.run(std::cin, std::cerr);
-    std::ifstream script(*scriptPath);
+    std::ifstream script(scriptPath);
     if (!script) {
-        std::cerr << "cannot read " << *scriptPath << '\n';
+        std::cerr << "cannot read " << scriptPath << '\n';
         return 1;
     }
     return runner.run(script, std::cerr);
+}
+
+// Does the one thing the command line asks for: computer matches, a replay's check or a script.
+int run(CommandLine& line)
+{
+    if (line.computerMatches && !line.scriptPath && !line.replayPath && !line.saveFolder
+        && line.options.today.empty())
+        return playComputerMatches(*line.computerMatches, line);
+    // A replay is checked on a folder of its own: the save folder named is left as it is.
+    if (line.replayPath && !line.scriptPath && !line.computerMatches && !line.matchCount)
+        return checkReplay(*line.replayPath);
+    if (!line.scriptPath || line.replayPath || line.computerMatches || line.matchCount) {
+        std::cerr << usage;
+        return 1;
+    }
+    return runScript(*line.scriptPath, line);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::optional<CommandLine> line = readCommandLine(argc, argv);
+    return line ? run(*line) : 1;
 }

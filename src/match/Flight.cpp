@@ -6,6 +6,8 @@
 #include "match/LandingRules.h"
 #include "match/MatchContext.h"
 
+#include <optional>
+
 namespace zorbel::flight {
 
 namespace {
@@ -72,9 +74,10 @@ void startCelebration(MatchContext& match, ScoringSquare square)
     match.moveTo(score.goal ? Control::goal : Control::behind, flagPlace(s.ball));
     match.placeBall(score.restart);
 }
-} // namespace
 
-void tick(MatchContext& match)
+// The flight timer beats every 250 ms: the ball takes its plain picture on every beat and moves
+// on every second one. Returns whether this beat moves it.
+bool beatMovesBall(MatchContext& match)
 {
     MatchState& s = match.state;
     if (s.turnTimer > 0)
@@ -83,19 +86,38 @@ void tick(MatchContext& match)
     s.flightBeat += 1;
     match.showBallAs(Control::ball1);
     if (s.flightBeat != 2)
-        return;
+        return false;
     s.flightBeat = 1;
+    return true;
+}
 
+// Moves the ball one step of the kick, turned by any wall or edge it meets; returns false when
+// it did not move.
+bool moveBall(MatchContext& match)
+{
+    MatchState& s = match.state;
     const ballStep::Step step = ballStep::take(s);
     if (!step.moved)
-        return;
+        return false;
     match.placeBall(s.ball);
     s.landing = Landing::moved;
     if (step.boundary)
         match.showBallAs(boundaryPicture(*step.boundary));
+    return true;
+}
 
-    // Where the ball comes to rest decides the next turn: a mark, the umpire's call on a dark
-    // square, or the other player's ball.
+void countMark(MatchContext& match, int player)
+{
+    match.addToCounter(player == 1 ? Control::m1 : Control::m2, 1);
+    match.addToCounter(player == 1 ? Control::statot1 : Control::statot2, 1);
+}
+
+// Where the ball comes to rest decides the next turn: a mark, the umpire's call on a dark
+// square, or the other player's ball. Shows the square's ball and returns who holds it next
+// (0 while it still flies).
+int judgeSquare(MatchContext& match)
+{
+    MatchState& s = match.state;
     const bool atRest = ballStep::atRest(s);
     const SquareKind kind = squareKind(s.ball);
     const bool dark = kind == SquareKind::outsideDark || kind == SquareKind::middleDark;
@@ -104,25 +126,25 @@ void tick(MatchContext& match)
     const int nextPlayer = atRest ? holderAfterRest(match.random, kind, s.player) : 0;
     if (kind == SquareKind::light) {
         match.showBallAs(Control::ball2);
-        if (atRest) {
-            match.addToCounter(s.player == 1 ? Control::m1 : Control::m2, 1);
-            match.addToCounter(s.player == 1 ? Control::statot1 : Control::statot2, 1);
-        }
+        if (atRest)
+            countMark(match, s.player);
     } else if (dark) {
         if (atRest)
             awardFreeKick(match, nextPlayer);
         match.showBallAs(Control::ball3);
     }
+    return nextPlayer;
+}
 
-    const auto scored = scoringSquareAt(s.ball);
-    if (scored) {
-        countScore(match, *scored);
-        startCelebration(match, *scored);
-    }
-    if (s.firstLegSteps > 0 || s.secondLegSteps > 0)
-        return;
+bool stillFlying(const MatchState& s)
+{
+    return s.firstLegSteps > 0 || s.secondLegSteps > 0;
+}
 
-    // The kick is over.
+// The kick is over: its timers stop and, unless it scored, the next turn's roll is offered.
+void endKick(MatchContext& match)
+{
+    MatchState& s = match.state;
     if (s.turnTimer > 0)
         s.turnTimer = 1;
     match.timers.clockTimer.stop();
@@ -132,8 +154,13 @@ void tick(MatchContext& match)
         match.enable(Control::roll);
         match.disable(Control::kick);
     }
-    // After a behind the defenders kick in once the celebration is over; after a goal the centre
-    // bounce decides.
+}
+
+// After a behind the defenders kick in once the celebration is over; after a goal the centre
+// bounce decides; otherwise the ball goes to whoever the landing gave it.
+void handOver(MatchContext& match, std::optional<ScoringSquare> scored, int nextPlayer)
+{
+    MatchState& s = match.state;
     if (scored) {
         const Score score = scoreAt(*scored);
         if (!score.goal)
@@ -142,6 +169,23 @@ void tick(MatchContext& match)
         s.player = nextPlayer;
         giveBallTo(match, s.player);
     }
+}
+} // namespace
+
+void tick(MatchContext& match)
+{
+    if (!beatMovesBall(match) || !moveBall(match))
+        return;
+    const int nextPlayer = judgeSquare(match);
+    const std::optional<ScoringSquare> scored = scoringSquareAt(match.state.ball);
+    if (scored) {
+        countScore(match, *scored);
+        startCelebration(match, *scored);
+    }
+    if (stillFlying(match.state))
+        return;
+    endKick(match);
+    handOver(match, scored, nextPlayer);
 }
 
 } // namespace zorbel::flight

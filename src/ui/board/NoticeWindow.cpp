@@ -16,8 +16,10 @@ const QColor darkRed(192, 0, 0);
 // too faint there for a sentence that must be read.
 const QColor deepRed(128, 0, 0);
 constexpr Millis endNoticeKeyGrace = 1000;
+} // namespace
 
-struct LabelDesign {
+// One label of a notice as it was designed.
+struct NoticeLabelDesign {
     const char* name;
     QRect twips; // an empty size: the label sizes itself to its text
     const char* text;
@@ -26,13 +28,15 @@ struct LabelDesign {
     QColor colour = darkRed;
 };
 
+namespace {
+
 struct NoticeDesign {
     QSize twips;
     QPoint offset;
     Picture picture;
     QColor background;
     bool closesOnClick;
-    std::vector<LabelDesign> labels;
+    std::vector<NoticeLabelDesign> labels;
 };
 
 NoticeDesign breakNotice(const char* text, QRect label, ShownSize shown)
@@ -96,41 +100,49 @@ NoticeWindow::NoticeWindow(
     m_offset = design.offset;
     m_closesOnClick = design.closesOnClick;
 
+    buildBackground(design.background, design.picture);
+    for (const NoticeLabelDesign& labelDesign : design.labels)
+        buildLabel(labelDesign);
+    placeOver(mainWindow);
+}
+
+void NoticeWindow::buildBackground(const QColor& colour, Picture picture)
+{
     QPalette palette;
-    palette.setColor(QPalette::Window, design.background);
+    palette.setColor(QPalette::Window, colour);
     setPalette(palette);
     setAutoFillBackground(true);
-    auto* picture = new QLabel(this);
-    picture->setPixmap(shownPicture(resourceFile(design.picture), m_shown, *this));
-    picture->setGeometry(rect());
-    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* pictureLabel = new QLabel(this);
+    pictureLabel->setPixmap(shownPicture(resourceFile(picture), m_shown, *this));
+    pictureLabel->setGeometry(rect());
+    pictureLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    pictureLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
 
-    for (const LabelDesign& labelDesign : design.labels) {
-        auto* label = new QLabel(labelDesign.text, this);
-        label->setObjectName(labelDesign.name);
-        label->setFont(labelDesign.font);
-        QPalette labelPalette = label->palette();
-        labelPalette.setColor(QPalette::WindowText, labelDesign.colour);
-        label->setPalette(labelPalette);
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        const QRect& box = labelDesign.twips;
-        if (box.width() > 0) {
-            label->setGeometry(m_shown.rect(box.x(), box.y(), box.width(), box.height()));
-            label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-            label->setWordWrap(labelDesign.wraps);
-        } else {
-            label->move(m_shown.point(box.x(), box.y()));
-            label->adjustSize();
-        }
-        const LabelKind kind = labelDesign.wraps ? LabelKind::sentence
-            : box.width() > 0                    ? LabelKind::fitted
-                                                 : LabelKind::sized;
-        m_labels.insert(labelDesign.name, { label, labelDesign.font, kind });
-        if (kind == LabelKind::sentence)
-            showSentence(*label, labelDesign.text);
+void NoticeWindow::buildLabel(const NoticeLabelDesign& design)
+{
+    auto* label = new QLabel(design.text, this);
+    label->setObjectName(design.name);
+    label->setFont(design.font);
+    QPalette labelPalette = label->palette();
+    labelPalette.setColor(QPalette::WindowText, design.colour);
+    label->setPalette(labelPalette);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    const QRect& box = design.twips;
+    if (box.width() > 0) {
+        label->setGeometry(m_shown.rect(box.x(), box.y(), box.width(), box.height()));
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        label->setWordWrap(design.wraps);
+    } else {
+        label->move(m_shown.point(box.x(), box.y()));
+        label->adjustSize();
     }
-    placeOver(mainWindow);
+    const LabelKind kind = design.wraps ? LabelKind::sentence
+        : box.width() > 0               ? LabelKind::fitted
+                                        : LabelKind::sized;
+    m_labels.insert(design.name, { label, design.font, kind });
+    if (kind == LabelKind::sentence)
+        showSentence(*label, design.text);
 }
 
 void NoticeWindow::setLabelText(const QString& name, const QString& text)

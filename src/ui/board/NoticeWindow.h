@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Picture.h"
 #include "core/Scheduler.h"
 #include "match/Notice.h"
 #include "ui/widgets/ShownSize.h"
@@ -9,6 +10,8 @@
 #include <QWidget>
 
 namespace zorbel {
+
+struct NoticeLabelDesign;
 
 // One of the small borderless notices that open over the board: its picture, its labels, and
 // whether a click on it closes it.
@@ -49,6 +52,9 @@ private:
         QFont designedFont;
         LabelKind kind = LabelKind::sized;
     };
+    // The steps that build the notice: its colour and picture, then each label.
+    void buildBackground(const QColor& colour, Picture picture);
+    void buildLabel(const NoticeLabelDesign& design);
     void showSentence(QLabel& label, const QString& text);
 
     int m_designedHeight = 0;

@@ -61,30 +61,8 @@ MainWindow::MainWindow(Scheduler& scheduler, RandomSource& random, AudioChannel&
     setWindowTitle(" Zorbel 3.0");
     setCentralWidget(m_board);
     connectMenu();
-    // F10 opens the menu bar at File, as Alt with a menu's letter opens that menu.
-    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
-        [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
-    // A replay's board takes no clicks or keys.
-    connect(m_board, &BoardWidget::clicked, this, [this](Control control) {
-        if (!m_replayOnBoard.shown())
-            m_game.match().click(control);
-    });
-    m_view.onBoardChange([this] {
-        m_kickPath->update();
-        m_possession->update();
-        // A replay's bounce says nothing of whether a match of this game has begun.
-        if (!m_replayOnBoard.shown())
-            showHowToBegin();
-        if (m_computer)
-            m_computer->showOnBoard(shownMatch().state());
-    });
-    new KeyboardPlay(*m_board, *this);
-    // The kept switches hold before the start-up track would play.
-    new OptionSwitches(*this, m_menu, m_game.saveFolder(), m_sound, *m_kickPath,
-        [this](const std::filesystem::path& file) { reportNotSaved(file); });
-    new ScreenSizes(
-        *this, m_menu, m_game.saveFolder(), [this](int percent) { showAtSize(percent); },
-        [this](const std::filesystem::path& file) { reportNotSaved(file); });
+    connectBoard();
+    buildOptions();
     startUp();
     // The strength kept is read as the game starts up.
     m_computer = new ComputerStrengths(*this, m_menu, m_game, *m_board,
@@ -174,6 +152,39 @@ void MainWindow::connectMenu()
     }
     for (const auto& [link, entry] : m_menu.row(MenuItem::link))
         connect(entry, &QAction::triggered, this, [this, link] { openBrowser(link); });
+    // F10 opens the menu bar at File, as Alt with a menu's letter opens that menu.
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
+        [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
+}
+
+// The board's clicks and keys reach the match, and what the board shows keeps its aids in step.
+void MainWindow::connectBoard()
+{
+    // A replay's board takes no clicks or keys.
+    connect(m_board, &BoardWidget::clicked, this, [this](Control control) {
+        if (!m_replayOnBoard.shown())
+            m_game.match().click(control);
+    });
+    m_view.onBoardChange([this] {
+        m_kickPath->update();
+        m_possession->update();
+        // A replay's bounce says nothing of whether a match of this game has begun.
+        if (!m_replayOnBoard.shown())
+            showHowToBegin();
+        if (m_computer)
+            m_computer->showOnBoard(shownMatch().state());
+    });
+    new KeyboardPlay(*m_board, *this);
+}
+
+void MainWindow::buildOptions()
+{
+    // The kept switches hold before the start-up track would play.
+    new OptionSwitches(*this, m_menu, m_game.saveFolder(), m_sound, *m_kickPath,
+        [this](const std::filesystem::path& file) { reportNotSaved(file); });
+    new ScreenSizes(
+        *this, m_menu, m_game.saveFolder(), [this](int percent) { showAtSize(percent); },
+        [this](const std::filesystem::path& file) { reportNotSaved(file); });
 }
 
 void MainWindow::adoptWindow(GameWindow kept, QWidget* window)

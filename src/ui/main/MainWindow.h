@@ -88,7 +88,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void connectMenu();
+    // The steps that build the window, in order.
+    void connectMenu(); // every menu command, and F10 for the menu bar
+    void connectBoard();
+    void buildOptions(); // the kept switches and Options > Screen
+
     // Each time it becomes the active window: the activation rule, unless the window a shortcut
     // just opened from another window is waiting for its turn.
     void becameActive();

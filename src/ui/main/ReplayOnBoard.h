@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/windows/ReplayStage.h"
+#include "ui/replay/ReplayStage.h"
 
 #include <QObject>
 #include <QPointer>

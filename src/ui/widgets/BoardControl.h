@@ -31,7 +31,9 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
-    // Space or Enter on a control that takes the focus, as on a button.
+    // Space or Enter on a control that takes the focus, as on a button: the records window's
+    // picture buttons do. The board's controls take no focus; their keys come through
+    // `KeyboardPlay`.
     void keyPressEvent(QKeyEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;

@@ -32,28 +32,44 @@ AboutWindow::AboutWindow(
     // Esc ends the dialog without closing it; the window goes all the same.
     connect(this, &QDialog::finished, this, &QWidget::close);
 
+    buildHeading();
+    buildOk();
+    printNotice(saveFolder);
+}
+
+// The icon in its box, the title lettering and the version under it.
+void AboutWindow::buildHeading()
+{
     auto* appIcon = new QLabel(this);
     appIcon->setObjectName("Appicon");
-    appIcon->setPixmap(shownPicture(resourceFile(Picture::bitIcon), shown, *this));
+    appIcon->setPixmap(shownPicture(resourceFile(Picture::bitIcon), m_shown, *this));
     appIcon->setFrameShape(QFrame::Box);
-    appIcon->setLineWidth(qRound(shown.scaled(1)));
-    appIcon->move(shown.point(200, 240));
+    appIcon->setLineWidth(qRound(m_shown.scaled(1)));
+    appIcon->move(m_shown.point(200, 240));
     appIcon->adjustSize();
     auto* title = new QLabel(this);
     title->setObjectName("Title");
-    title->setPixmap(shownPicture(resourceFile(Picture::zorbelLettering), shown, *this));
-    title->move(shown.point(960, 310));
+    title->setPixmap(shownPicture(resourceFile(Picture::zorbelLettering), m_shown, *this));
+    title->move(m_shown.point(960, 310));
     title->adjustSize();
     auto* version = new QLabel(" Version  4.1", this);
     version->setObjectName("Version");
-    version->setGeometry(shown.rect(1050, 1020, 3885, 345));
+    version->setGeometry(m_shown.rect(1050, 1020, 3885, 345));
+}
+
+void AboutWindow::buildOk()
+{
     auto* ok = new QPushButton("OK", this);
     ok->setObjectName("OK");
-    ok->setGeometry(shown.rect(4245, 2580, 1260, 390));
-    followShownSize(*ok, shown);
+    ok->setGeometry(m_shown.rect(4245, 2580, 1260, 390));
+    followShownSize(*ok, m_shown);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
 
+// The description, the legal notice and where the saved files are kept, under the pictures.
+void AboutWindow::printNotice(const std::filesystem::path& saveFolder)
+{
     m_surface->setGeometry(rect());
     m_surface->print(1090, 1380, "App Description...");
     m_surface->print(1090, 1720, "Just like an Afl game, kick the ball round the ground");

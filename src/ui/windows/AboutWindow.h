@@ -24,6 +24,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The steps that build the window, in order.
+    void buildHeading();
+    void buildOk();
+    void printNotice(const std::filesystem::path& saveFolder);
+
     ShownSize m_shown;
     PrintSurface* m_surface;
 };

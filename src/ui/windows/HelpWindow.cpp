@@ -50,11 +50,24 @@ HelpWindow::HelpWindow(QWidget* mainWindow, ShownSize shown, Scheduler& schedule
     m_surface->setGeometry(rect());
     m_surface->setTextColour(lightBlue);
 
+    buildTitle(shown);
+    buildLabels(shown);
+    new FocusFrame(*this, shown);
+    m_hideTopicsTimer.onTick([this] { hideTopics(); });
+    m_drawPageTimer.onTick([this] { drawPage(); });
+}
+
+void HelpWindow::buildTitle(ShownSize shown)
+{
     m_title->setObjectName("Picture1");
     m_title->setPixmap(shownPicture(resourceFile(Picture::helpTitle), shown, *this));
     m_title->move(shown.point(360, 240));
     m_title->adjustSize();
+}
 
+// Every label that leads to a page, underlined, under the pointing hand.
+void HelpWindow::buildLabels(ShownSize shown)
+{
     // The hot spot is the tip of the pointing finger.
     const QCursor hand(QPixmap(resourceFile(Picture::hand)), 12, 1);
     QFont underlined = font();
@@ -71,10 +84,6 @@ HelpWindow::HelpWindow(QWidget* mainWindow, ShownSize shown, Scheduler& schedule
         label->setFocusPolicy(Qt::StrongFocus);
         m_labels[static_cast<std::size_t>(entry.link)] = label;
     }
-
-    new FocusFrame(*this, shown);
-    m_hideTopicsTimer.onTick([this] { hideTopics(); });
-    m_drawPageTimer.onTick([this] { drawPage(); });
 }
 
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event)

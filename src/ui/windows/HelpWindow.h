@@ -32,6 +32,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The steps that build the window, in order.
+    void buildTitle(ShownSize shown); // the title picture
+    void buildLabels(ShownSize shown);
+
     void follow(HelpLink link);
     void hideTopics(); // the first step after a page is set
     void drawPage(); // the second

@@ -1,12 +1,12 @@
 #include "ui/windows/ReplaysWindow.h"
 
 #include "game/ReplayPlayback.h"
+#include "ui/replay/ReplayStage.h"
 #include "ui/widgets/FocusFrame.h"
 #include "ui/widgets/GameFonts.h"
 #include "ui/widgets/ShownSizeStyle.h"
 #include "ui/widgets/ToolWindowFrame.h"
 #include "ui/widgets/WindowKeys.h"
-#include "ui/windows/ReplayStage.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -69,13 +69,28 @@ ReplaysWindow::ReplaysWindow(QWidget* mainWindow, ShownSize shown, const SaveFol
     setWindowTitle("Replays");
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(gameFont(shown, "MS Sans Serif", 8.25));
+    buildList();
+    QLabel* speedLabel = buildSpeedChoice();
+    buildPosition();
+    auto* exit = button(this, shown, "Exit", "E&xit");
+    layOutPlayControls(*speedLabel);
+    layOutWindow(*exit);
+    connectControls(*exit);
+    connectKeys();
 
+    listReplays();
+    showList(true);
+    showState();
+}
+
+void ReplaysWindow::buildList()
+{
     m_list->setObjectName("ReplayList");
     m_list->setHeaderLabels({ "Kept", "Players", "Final Score", "Quarters" });
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setAllColumnsShowFocus(true);
-    m_list->setMinimumSize(shown.size(9000, 1800));
+    m_list->setMinimumSize(m_shown.size(9000, 1800));
     // The players take the room the other columns leave, a long name cut short with "...".
     m_list->header()->setStretchLastSection(false);
     for (int column : { 0, 2, 3 })
@@ -83,28 +98,39 @@ ReplaysWindow::ReplaysWindow(QWidget* mainWindow, ShownSize shown, const SaveFol
     m_list->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_note->setObjectName("ReplayNote");
     m_note->setWordWrap(true);
+}
+
+QLabel* ReplaysWindow::buildSpeedChoice()
+{
     m_speed->setObjectName("Speed");
     for (int times : speeds)
         m_speed->addItem(QString("%1x").arg(times), times);
-    followShownSize(*m_speed, shown);
+    followShownSize(*m_speed, m_shown);
     auto* speedLabel = new QLabel("&Speed", this);
     speedLabel->setBuddy(m_speed);
+    return speedLabel;
+}
+
+void ReplaysWindow::buildPosition()
+{
     m_position->setObjectName("Position");
     m_position->setAccessibleName("Position");
     m_position->setPageStep(60000);
     m_position->setSingleStep(5000);
     m_time->setObjectName("Time");
-    auto* exit = button(this, shown, "Exit", "E&xit");
+}
 
-    // While a replay plays: the position, then the controls that play it.
+// While a replay plays: the position, then the controls that play it.
+void ReplaysWindow::layOutPlayControls(QLabel& speedLabel)
+{
     auto* position = new QHBoxLayout;
     position->addWidget(m_position, 1);
     position->addWidget(m_time);
     auto* controls = new QHBoxLayout;
     for (QWidget* control : std::initializer_list<QWidget*> { m_pause, m_nextTurn })
         controls->addWidget(control);
-    controls->addSpacing(shown.pixels(120));
-    controls->addWidget(speedLabel);
+    controls->addSpacing(m_shown.pixels(120));
+    controls->addWidget(&speedLabel);
     controls->addWidget(m_speed);
     controls->addStretch();
     controls->addWidget(m_showList);
@@ -112,24 +138,31 @@ ReplaysWindow::ReplaysWindow(QWidget* mainWindow, ShownSize shown, const SaveFol
     playing->setContentsMargins(0, 0, 0, 0);
     playing->addLayout(position);
     playing->addLayout(controls);
-    // Choosing: the list, what it says of a replay refused, Watch; Exit either way.
+}
+
+// Choosing: the list, what it says of a replay refused, Watch; Exit either way.
+void ReplaysWindow::layOutWindow(QPushButton& exit)
+{
     auto* foot = new QHBoxLayout;
     foot->addWidget(m_watch);
     foot->addStretch();
-    foot->addWidget(exit);
+    foot->addWidget(&exit);
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(m_list, 1);
     layout->addWidget(m_note);
     layout->addWidget(m_playControls);
     layout->addLayout(foot);
+}
 
+void ReplaysWindow::connectControls(QPushButton& exit)
+{
     connect(m_watch, &QPushButton::clicked, this, &ReplaysWindow::watch);
     // Enter on the list comes up to the window's keys; a double click watches too.
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, &ReplaysWindow::watch);
     connect(m_pause, &QPushButton::clicked, this, &ReplaysWindow::pauseOrPlay);
     connect(m_nextTurn, &QPushButton::clicked, this, &ReplaysWindow::nextTurn);
-    connect(exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(&exit, &QPushButton::clicked, this, &QWidget::close);
     connect(m_showList, &QPushButton::clicked, this, [this] {
         showList(true);
         m_list->setFocus();
@@ -139,20 +172,20 @@ ReplaysWindow::ReplaysWindow(QWidget* mainWindow, ShownSize shown, const SaveFol
     connect(m_position, &QSlider::valueChanged, this, &ReplaysWindow::seek);
     connect(&m_driver, &ReplayDriver::moved, this, &ReplaysWindow::showState);
     connect(&m_driver, &ReplayDriver::ended, this, &ReplaysWindow::showState);
+}
+
+// Enter watches the replay chosen while the list shows; otherwise it presses the button that
+// holds the focus, if any. Escape closes the window.
+void ReplaysWindow::connectKeys()
+{
     m_watch->setDefault(true);
-    // Enter watches the replay chosen while the list shows; otherwise it presses the button that
-    // holds the focus, if any.
     new WindowKeys(
         *this, [this] { close(); },
         [this] {
             if (m_list->isVisible())
                 watch();
         });
-    new FocusFrame(*this, shown);
-
-    listReplays();
-    showList(true);
-    showState();
+    new FocusFrame(*this, m_shown);
 }
 
 ReplaysWindow::~ReplaysWindow()

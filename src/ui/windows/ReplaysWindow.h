@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/ReplayList.h"
+#include "ui/replay/ReplayDriver.h"
 #include "ui/widgets/ShownSize.h"
-#include "ui/windows/ReplayDriver.h"
 
 #include <QWidget>
 #include <memory>
@@ -43,6 +43,15 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // The steps that build the window, in order.
+    void buildList();
+    QLabel* buildSpeedChoice(); // the speed box, and its label
+    void buildPosition();
+    void layOutPlayControls(QLabel& speedLabel);
+    void layOutWindow(QPushButton& exit);
+    void connectControls(QPushButton& exit);
+    void connectKeys();
+
     void listReplays();
     // The chosen replay on the board from its start, or the sentence that refuses it.
     void watch();

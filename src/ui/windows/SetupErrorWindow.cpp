@@ -47,6 +47,14 @@ SetupErrorWindow::SetupErrorWindow(QWidget* dialog, ShownSize shown, const QStri
     setPalette(palette);
     setAutoFillBackground(true);
 
+    printRules(shown);
+    placeContinue(shown);
+    tellNameProblem(shown, nameProblem);
+    m_surface->setGeometry(rect()); // over the room the name's line may have added
+}
+
+void SetupErrorWindow::printRules(ShownSize shown)
+{
     m_surface->setGeometry(rect());
     m_surface->setFont(gameFont(shown, "Times New Roman", 12));
     m_surface->setTextColour(red);
@@ -62,14 +70,20 @@ SetupErrorWindow::SetupErrorWindow(QWidget* dialog, ShownSize shown, const QStri
         m_surface->print(textLeft, top, lines[i]);
         top += i % 2 == 0 ? 300 : 400;
     }
+}
 
+void SetupErrorWindow::placeContinue(ShownSize shown)
+{
     m_ok->setObjectName("ok");
     m_ok->setPixmap(shownPicture(resourceFile(Picture::continueButton), shown, *this));
     m_ok->move(shown.point(okLeft, okTop));
     m_ok->adjustSize();
+}
 
-    // A name that cannot be a player is told under Continue, in room the window grows to hold, so
-    // it never covers the rules or the button however many lines it takes.
+// A name that cannot be a player is told under Continue, in room the window grows to hold, so it
+// never covers the rules or the button however many lines it takes.
+void SetupErrorWindow::tellNameProblem(ShownSize shown, const QString& nameProblem)
+{
     m_nameProblem->setObjectName("nameProblem");
     m_nameProblem->setFont(gameFont(shown, "Times New Roman", 12));
     m_nameProblem->setWordWrap(true);
@@ -88,7 +102,6 @@ SetupErrorWindow::SetupErrorWindow(QWidget* dialog, ShownSize shown, const QStri
     if (!nameProblem.isEmpty())
         setFixedHeight(
             std::max(height(), m_nameProblem->geometry().bottom() + 1 + shown.pixels(problemGap)));
-    m_surface->setGeometry(rect());
 }
 
 QString SetupErrorWindow::nameProblem() const

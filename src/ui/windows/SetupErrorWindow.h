@@ -29,6 +29,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The steps that build the window, in order.
+    void printRules(ShownSize shown);
+    void placeContinue(ShownSize shown); // the "Continue" picture
+    void tellNameProblem(ShownSize shown, const QString& nameProblem); // when there is one
+
     void proceed();
 
     PrintSurface* m_surface;

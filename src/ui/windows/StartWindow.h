@@ -29,6 +29,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void printWelcome(); // what the game is and how it is played
+
     PrintSurface* m_surface;
     bool m_drawn = false;
 };

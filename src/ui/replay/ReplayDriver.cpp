@@ -1,4 +1,4 @@
-#include "ui/windows/ReplayDriver.h"
+#include "ui/replay/ReplayDriver.h"
 
 #include "game/ReplayPlayback.h"
 
