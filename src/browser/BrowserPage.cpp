@@ -49,7 +49,14 @@ BrowserPage::BrowserPage(
     , m_view(new QWebEngineView(this))
 {
     setObjectName("frmBrowser");
+    buildToolBar(look);
+    buildAddressLabel(look);
+    buildAddressBox(look);
+    startTheEngine();
+}
 
+void BrowserPage::buildToolBar(const BrowserLook& look)
+{
     m_toolBar->setObjectName("tbToolBar");
     m_toolBar->setIconSize(QSize(24, 24));
     m_toolBar->setMovable(false);
@@ -61,14 +68,20 @@ BrowserPage::BrowserPage(
         connect(
             button, &QAction::triggered, this, [this, key = QString(key)] { buttonClicked(key); });
     }
+}
 
+void BrowserPage::buildAddressLabel(const BrowserLook& look)
+{
     m_addressPanel->setObjectName("picAddress");
     m_addressLabel->setObjectName("lblAddress");
     m_addressLabel->setFont(look.font);
     m_addressLabel->setBuddy(m_addressBox);
     m_addressLabel->move(pixels(labelLeft), pixels(labelTop));
     m_addressLabel->resize(m_addressLabel->sizeHint());
+}
 
+void BrowserPage::buildAddressBox(const BrowserLook& look)
+{
     m_addressBox->setObjectName("cboAddress");
     m_addressBox->setFont(look.font);
     // When its edit ends (Enter, or leaving the box) with the text of a list entry, the box
@@ -92,7 +105,10 @@ BrowserPage::BrowserPage(
         if (!m_editFinishing)
             go(m_addressBox->itemText(index));
     });
+}
 
+void BrowserPage::startTheEngine()
+{
     m_view->setObjectName("brwWebBrowser");
     // The page starts its engine now, which puts the engine's drawing surface in the page window
     // before the frame is first shown: the frame's window is then made for it from the start.

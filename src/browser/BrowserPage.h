@@ -31,6 +31,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void buildToolBar(const BrowserLook& look);
+    void buildAddressLabel(const BrowserLook& look);
+    void buildAddressBox(const BrowserLook& look);
+    void startTheEngine();
     // The resize rule.
     void layOut();
     // Goes to the address as typed; an address that leads nowhere shows the engine's error page.
