@@ -17,7 +17,6 @@ void decision(benchmark::State& benchState, ComputerStrength strength)
     MatchContext& match = bench.match.context();
     MatchState& s = match.state;
     s.humanPlayers = 1;
-    s.computerStrength = strength;
     s.player = 2;
     PositionValues::solved();
     const auto squares = playingSquares();
@@ -34,7 +33,7 @@ void decision(benchmark::State& benchState, ComputerStrength strength)
         s.secondLegSteps = second;
         s.secondDie = second;
         s.thinkTimeMs = 0;
-        computerPlan::plan(match);
+        computerPlan::plan(match, strength);
         benchmark::DoNotOptimize(s.firstDirection);
         ++turn;
     }

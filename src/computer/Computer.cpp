@@ -57,6 +57,17 @@ void showNextStep(MatchContext& match)
 }
 } // namespace
 
+void Computer::playAs(ComputerStrength asPlayer2, std::optional<ComputerStrength> asPlayer1)
+{
+    m_asPlayer2 = asPlayer2;
+    m_asPlayer1 = asPlayer1;
+}
+
+ComputerStrength Computer::strengthFor(int player) const
+{
+    return player == 1 ? m_asPlayer1.value_or(m_asPlayer2) : m_asPlayer2;
+}
+
 void Computer::tick(MatchContext& match)
 {
     using enum ComputerStep;
@@ -81,7 +92,7 @@ void Computer::tick(MatchContext& match)
         match.disable(Control::kick);
     }
     if (s.computerStep == aboutToPlan)
-        computerPlan::plan(match);
+        computerPlan::plan(match, strengthFor(s.player));
     showNextStep(match);
 }
 

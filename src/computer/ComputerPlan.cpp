@@ -18,12 +18,6 @@ constexpr int rejectionMs = 5;
 // How often in ten turns Easy passes over the best target it can reach.
 constexpr int easyPassesOverInTen = 3;
 
-// How the computer plays for the player.
-ComputerStrength strengthFor(const MatchState& s, int player)
-{
-    return player == 1 ? s.computerAsPlayer1.value_or(s.computerStrength) : s.computerStrength;
-}
-
 bool eitherRow(int y, int row1, int row2)
 {
     return y == row1 || y == row2;
@@ -240,13 +234,12 @@ void kickTheBest(MatchContext& match)
 }
 } // namespace
 
-void plan(MatchContext& match)
+void plan(MatchContext& match, ComputerStrength strength)
 {
     MatchState& s = match.state;
     // Player 1 plays the plan in the mirror, attacking the left goal.
     const bool mirror = s.player == 1;
     const Square start = mirror ? mirrored(s.ball) : s.ball;
-    const ComputerStrength strength = strengthFor(s, s.player);
     // Into the mirror and back: what the plan leaves alone comes back as it was.
     if (mirror)
         mirrorThePlan(s);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Scheduler.h"
+#include "save/ComputerStrength.h"
 
 namespace zorbel {
 
@@ -15,7 +16,7 @@ namespace computerPlan {
 // reach. Strong makes Classic's search, which sets how long it seems to think and the draws it
 // makes, then kicks the candidate of the highest worth. For player 1, in a match between
 // computers, the plan is made in the mirror.
-void plan(MatchContext& match);
+void plan(MatchContext& match, ComputerStrength strength);
 
 // How long the computer seems to think: 5 ms for each rejected candidate, in its own half
 // sometimes a random time instead, never under a second.

@@ -90,14 +90,14 @@ StartOutcome Game::start(const SavedSetup& choices, int secondsPerTurn)
     m_recorder.begin(
         { players, choices.name1, choices.name2, minutes, timerOn, secondsPerTurn, computer },
         m_scheduler.now());
+    m_computer.playAs(computer);
     resetForNewMatch(m_match.context(),
         { .players = players,
             .name1 = choices.name1,
             .name2 = choices.name2,
             .minutes = minutes,
             .timerOn = timerOn,
-            .secondsPerTurn = secondsPerTurn,
-            .computer = computer });
+            .secondsPerTurn = secondsPerTurn });
     return outcome;
 }
 

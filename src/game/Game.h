@@ -60,6 +60,9 @@ public:
 
     Match& match() { return m_match; }
     const Match& match() const { return m_match; }
+    // The computer that plays in the match, at the strength set when it started.
+    Computer& computer() { return m_computer; }
+    const Computer& computer() const { return m_computer; }
     // How the computer plays in the next match against it: the strength kept in the save folder,
     // read at start-up, or the one chosen since.
     ComputerStrength computerStrength() const { return m_computerStrength; }

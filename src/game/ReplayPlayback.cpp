@@ -79,14 +79,14 @@ struct ReplayPlayback::Run {
         context = &match.context();
         match.startUp();
         const ReplaySetup& setup = replay.setup;
+        computer.playAs(setup.computer);
         resetForNewMatch(match.context(),
             { .players = setup.players,
                 .name1 = setup.name1,
                 .name2 = setup.name2,
                 .minutes = setup.minutes,
                 .timerOn = setup.timerOn,
-                .secondsPerTurn = setup.secondsPerTurn,
-                .computer = setup.computer });
+                .secondsPerTurn = setup.secondsPerTurn });
     }
 
     VirtualScheduler scheduler;
@@ -118,6 +118,11 @@ Millis ReplayPlayback::position() const
 const Match& ReplayPlayback::match() const
 {
     return m_run->match;
+}
+
+const Computer& ReplayPlayback::computer() const
+{
+    return m_run->computer;
 }
 
 bool ReplayPlayback::faithful() const

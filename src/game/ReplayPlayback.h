@@ -10,6 +10,8 @@
 
 namespace zorbel {
 
+class Computer;
+
 // A kept match played again on a board of its own, in virtual time: on as time passes, or at once
 // to any moment, shown on another board while it is shown on one. Nothing of it reaches a file.
 class ReplayPlayback {
@@ -37,6 +39,8 @@ public:
     void stepToNextTurn();
 
     const Match& match() const;
+    // The computer that plays in it, at the strength recorded.
+    const Computer& computer() const;
     // Whether the match has gone as it was recorded: every click on a control that took it, every
     // draw in the record and in its range.
     bool faithful() const;

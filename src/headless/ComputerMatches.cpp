@@ -50,9 +50,11 @@ private:
 // The computer as the match runs it, timed when it throws and plans for player 1.
 class TimedComputer final : public ComputerPlayer {
 public:
-    explicit TimedComputer(ComputerMatchesTally& tally)
+    // At the strengths the matches are played at.
+    TimedComputer(const ComputerMatches& matches, ComputerMatchesTally& tally)
         : m_tally(tally)
     {
+        m_computer.playAs(matches.player2, matches.player1);
     }
     void tick(MatchContext& match) override
     {
@@ -83,7 +85,7 @@ MatchResult playOne(const ComputerMatches& matches, std::uint64_t seed, Computer
     SeededRandom random(seed, SeededRandom::Reseeding::Never);
     RecordingView view;
     ComputersHost host(matches);
-    TimedComputer computer(tally);
+    TimedComputer computer(matches, tally);
     Match match(scheduler, random, view, host, computer);
 
     match.startUp();
@@ -92,9 +94,7 @@ MatchResult playOne(const ComputerMatches& matches, std::uint64_t seed, Computer
         .name2 = host.playerName(2),
         .minutes = minutesPerQuarter,
         .timerOn = true,
-        .secondsPerTurn = beginnersSecondsPerTurn,
-        .computer = matches.player2,
-        .computerAsPlayer1 = matches.player1 });
+        .secondsPerTurn = beginnersSecondsPerTurn });
     while (!host.over()) {
         const RecordingView::ControlState& bounce = view.control(Control::bounce);
         if (bounce.enabled && bounce.visible)

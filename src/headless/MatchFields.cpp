@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <type_traits>
 
 namespace zorbel {
@@ -46,22 +47,29 @@ template <auto member, auto part> decltype(auto) at(auto& state)
         return (state.*member.*part);
 }
 
-template <auto member, auto part> int read(const MatchState& state)
+// The code whose number is `value`; nothing when the value is none of the codes.
+template <typename Code> std::optional<Code> codeNumbered(int value)
+{
+    const auto codes = codesOf(Code {});
+    const auto found
+        = std::ranges::find(codes, value, [](Code code) { return static_cast<int>(code); });
+    return found == codes.end() ? std::nullopt : std::optional(*found);
+}
+
+template <auto member, auto part> int read(const MatchState& state, const Computer&)
 {
     return static_cast<int>(at<member, part>(state));
 }
 
-template <auto member, auto part> bool write(MatchState& state, int value)
+template <auto member, auto part> bool write(MatchState& state, Computer&, int value)
 {
     auto& target = at<member, part>(state);
     using Value = std::remove_cvref_t<decltype(target)>;
     if constexpr (std::is_enum_v<Value>) {
-        const auto codes = codesOf(Value {});
-        const auto found
-            = std::ranges::find(codes, value, [](Value code) { return static_cast<int>(code); });
-        if (found == codes.end())
+        const auto code = codeNumbered<Value>(value);
+        if (!code)
             return false;
-        target = *found;
+        target = *code;
     } else {
         target = value;
     }
@@ -72,6 +80,20 @@ template <auto member, auto part = nullptr>
 constexpr MatchField field(std::string_view name, std::string_view codes = {})
 {
     return { name, &read<member, part>, &write<member, part>, codes };
+}
+
+// How the computer plays player 2, which the computer holds rather than the match.
+int readStrength(const MatchState&, const Computer& computer)
+{
+    return static_cast<int>(computer.strengthFor(2));
+}
+
+bool writeStrength(MatchState&, Computer& computer, int value)
+{
+    const auto strength = codeNumbered<ComputerStrength>(value);
+    if (strength)
+        computer.playAs(*strength);
+    return strength.has_value();
 }
 
 // The script's names are the game's own, kept as stored scripts spell them.
@@ -112,7 +134,7 @@ constexpr std::array fields = {
     field<&S::finalPoints2>("tl4"),
     field<&S::humanPlayers>("play3"),
     // How the computer plays player 2: 0 Easy, 1 Classic, 2 Strong.
-    field<&S::computerStrength>("computer", "a computer strength 0 to 2"),
+    MatchField { "computer", &readStrength, &writeStrength, "a computer strength 0 to 2" },
 };
 
 constexpr std::array<MatchTimer, 5> timers = { {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "computer/Computer.h"
 #include "match/MatchState.h"
 #include "match/MatchTimers.h"
 
@@ -11,12 +12,14 @@ namespace zorbel {
 // The names a script reads and sets the match by, and the state behind each. Controls and notices
 // go by their own names.
 
-// A field of the match state that scripts read and set by its name.
+// A field of the match state, or of the computer playing in the match, that scripts read and set
+// by its name.
 struct MatchField {
     std::string_view name;
-    int (*get)(const MatchState& state); // codes read as their numbers
+    // Codes read as their numbers.
+    int (*get)(const MatchState& state, const Computer& computer);
     // False when the value is none of the codes of a coded field.
-    bool (*set)(MatchState& state, int value);
+    bool (*set)(MatchState& state, Computer& computer, int value);
     std::string_view codes = {}; // what a coded field takes, for the error a script gets
 };
 

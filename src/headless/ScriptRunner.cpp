@@ -212,7 +212,7 @@ void ScriptRunner::set(const std::string& name, int value)
 {
     MatchContext& match = m_game.match().context();
     if (const MatchField* field = matchFieldByName(name)) {
-        if (!field->set(match.state, value))
+        if (!field->set(match.state, m_game.computer(), value))
             throw ScriptError(name + " takes " + std::string(field->codes));
     } else if (const auto label = controlByName(name); label && isCounter(*label)) {
         match.setCounter(*label, value);
@@ -258,7 +258,7 @@ void ScriptRunner::printFile(const std::string& relative) const
 
 std::vector<std::pair<std::string, std::string>> ScriptRunner::stateLines() const
 {
-    return boardStateLines(m_game.match(), m_view, m_scheduler.now());
+    return boardStateLines(m_game.match(), m_game.computer(), m_view, m_scheduler.now());
 }
 
 } // namespace zorbel

@@ -12,7 +12,7 @@ std::string flag(bool value)
 } // namespace
 
 std::vector<std::pair<std::string, std::string>> boardStateLines(
-    const Match& match, const RecordingView& view, Millis now)
+    const Match& match, const Computer& computer, const RecordingView& view, Millis now)
 {
     std::vector<std::pair<std::string, std::string>> lines;
     auto add = [&lines](std::string name, std::string value) {
@@ -21,7 +21,7 @@ std::vector<std::pair<std::string, std::string>> boardStateLines(
 
     const MatchState& state = match.state();
     for (const MatchField& field : matchFields())
-        add(std::string(field.name), std::to_string(field.get(state)));
+        add(std::string(field.name), std::to_string(field.get(state, computer)));
     add("ball.x", std::to_string(state.ball.x));
     add("ball.y", std::to_string(state.ball.y));
 

@@ -23,8 +23,8 @@ bool isCounter(Control label)
 bool computerPlays(const MatchState& s, int player)
 {
     if (player == 1)
-        return s.computerAsPlayer1.has_value();
-    return player == 2 && (s.humanPlayers == 1 || s.computerAsPlayer1.has_value());
+        return s.betweenComputers;
+    return player == 2 && (s.humanPlayers == 1 || s.betweenComputers);
 }
 
 } // namespace zorbel

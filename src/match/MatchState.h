@@ -2,10 +2,8 @@
 
 #include "match/Board.h"
 #include "match/Control.h"
-#include "save/ComputerStrength.h"
 
 #include <array>
-#include <optional>
 
 namespace zorbel {
 
@@ -95,8 +93,9 @@ struct MatchState {
     // 1 against the computer, 2 against each other; 0 in a match between computers, which only the
     // headless runner plays, to measure them: the computer then plays player 1 too.
     int humanPlayers = 0;
-    ComputerStrength computerStrength = defaultComputerStrength; // as player 2
-    std::optional<ComputerStrength> computerAsPlayer1; // set in a match between computers only
+    // Set for a match between computers only: before the first match there are no human players
+    // either, and no computer plays.
+    bool betweenComputers = false;
 
     // A celebration or free-kick pause still under way when its quarter ended: it closes its
     // notice and flag as usual, but hands the ball to nobody.

@@ -26,9 +26,7 @@ void resetForNewMatch(MatchContext& match, const NewMatchChoices& choices)
     s = fresh;
     match.timers.stopAtFirstIntervals();
     s.humanPlayers = choices.players;
-    s.computerStrength = choices.computer;
-    if (choices.players == 0)
-        s.computerAsPlayer1 = choices.computerAsPlayer1;
+    s.betweenComputers = choices.players == 0;
 
     match.view.setText(p1, choices.name1);
     match.view.setText(p2, choices.name2);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "save/ComputerStrength.h"
-
 #include <string>
 
 namespace zorbel {
@@ -16,9 +14,6 @@ struct NewMatchChoices {
     int minutes = 1; // per quarter, 1 to 4
     bool timerOn = false;
     int secondsPerTurn = 10; // from the difficulty, used with the timer on
-    ComputerStrength computer = defaultComputerStrength; // how the computer plays player 2
-    // How it plays player 1 in a match between computers.
-    ComputerStrength computerAsPlayer1 = defaultComputerStrength;
 };
 
 // Clears the board for a new match, ready for the first centre bounce, and sets the players and

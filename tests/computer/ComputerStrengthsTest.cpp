@@ -18,8 +18,8 @@ protected:
     void computerFor(int player, ComputerStrength strength)
     {
         state().humanPlayers = 0;
-        state().computerStrength = strength;
-        state().computerAsPlayer1 = strength;
+        computer.playAs(strength, strength);
+        state().betweenComputers = true;
         state().player = player;
         state().secondsGoneInQuarter = 10;
         state().quarter = 2;
@@ -43,7 +43,7 @@ protected:
         match.context().setCounter(Control::die1, firstDie);
         match.context().setCounter(Control::die2, secondDie);
         state().thinkTimeMs = 0;
-        computerPlan::plan(match.context());
+        computerPlan::plan(match.context(), computer.strengthFor(state().player));
     }
 
     Millis turnInterval() const { return match.timers().computerTimer.interval(); }

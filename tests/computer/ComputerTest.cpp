@@ -33,7 +33,7 @@ protected:
         state().secondLegSteps = secondDie;
         state().secondDie = secondDie;
         state().thinkTimeMs = 0;
-        computerPlan::plan(match.context());
+        computerPlan::plan(match.context(), computer.strengthFor(state().player));
     }
 
     Millis turnInterval() const { return match.timers().computerTimer.interval(); }

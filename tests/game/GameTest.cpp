@@ -108,17 +108,17 @@ TEST_F(GameTest, TheComputersStrengthIsKeptAndTakesEffectAtTheNextStart)
     const SavedSetup againstTheComputer { true, false, "Ann", "Computer", "1 minute", false, true };
     EXPECT_EQ(game.computerStrength(), ComputerStrength::classic);
     ASSERT_TRUE(game.start(againstTheComputer, 10).started());
-    EXPECT_EQ(game.match().state().computerStrength, ComputerStrength::classic);
+    EXPECT_EQ(game.computer().strengthFor(2), ComputerStrength::classic);
 
     // Chosen during a match: kept at once, played from the next Start.
     for (const ComputerStrength strength : { ComputerStrength::strong, ComputerStrength::easy }) {
         SCOPED_TRACE(strengthName(strength));
-        const ComputerStrength playing = game.match().state().computerStrength;
+        const ComputerStrength playing = game.computer().strengthFor(2);
         ASSERT_TRUE(game.chooseComputerStrength(strength));
         EXPECT_EQ(file("Game/Computer"), std::string(strengthName(strength)) + "\r\n");
-        EXPECT_EQ(game.match().state().computerStrength, playing);
+        EXPECT_EQ(game.computer().strengthFor(2), playing);
         ASSERT_TRUE(game.start(againstTheComputer, 10).started());
-        EXPECT_EQ(game.match().state().computerStrength, strength);
+        EXPECT_EQ(game.computer().strengthFor(2), strength);
     }
 
     // Start-up reads what the folder keeps; a damaged file means Classic.

@@ -65,7 +65,8 @@ PlayedMatch playRandomMatch(int players, int minutes, bool timerOn, std::uint64_
     if (!game.lastReplay())
         return {};
     own.scheduler.advance(settleMs);
-    return { *game.lastReplay(), boardStateLines(game.match(), own.view, own.scheduler.now()) };
+    return { *game.lastReplay(),
+        boardStateLines(game.match(), game.computer(), own.view, own.scheduler.now()) };
 }
 
 // The replay played by the runner on a folder of its own, then left to settle as the match was.
@@ -224,7 +225,8 @@ TEST(Replay, AMatchLeftWaitingForARollForDaysReplaysToItsEnd)
         ASSERT_EQ(rested, c.rests.size());
         const Millis playedFor = own.scheduler.now();
         own.scheduler.advance(settleMs);
-        const StateLines settled = boardStateLines(own.game.match(), own.view, own.scheduler.now());
+        const StateLines settled
+            = boardStateLines(own.game.match(), own.game.computer(), own.view, own.scheduler.now());
 
         const SaveFolder& save = own.game.saveFolder();
         std::vector<KeptReplay> kept = keptReplayList(save);

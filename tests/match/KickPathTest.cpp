@@ -307,7 +307,7 @@ TEST(KickPath, OnlyAHumansTurnWithTheTimerOffIsPractice)
         s.humanPlayers = c.humanPlayers;
         s.turnTimer = c.turnTimer;
         if (c.betweenComputers)
-            s.computerAsPlayer1 = ComputerStrength::classic;
+            s.betweenComputers = true;
         EXPECT_EQ(practiceTurn(s), c.practice);
     }
 }

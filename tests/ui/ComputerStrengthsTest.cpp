@@ -135,11 +135,11 @@ void ComputerStrengthsTest::aClickedStrengthIsKeptAndPlaysFromTheNextMatch()
     QCOMPARE(checked(window), QStringList { "Strong" });
     QCOMPARE(kept(m_folder->path()), QByteArray("Strong\r\n"));
     // The match under way keeps the computer it began with.
-    QCOMPARE(window.game().match().state().computerStrength, ComputerStrength::classic);
+    QCOMPARE(window.game().computer().strengthFor(2), ComputerStrength::classic);
     QCOMPARE(playerTwosToolTip(window), QString("Computer (Classic)"));
 
     QVERIFY(startAgainstTheComputer(window));
-    QCOMPARE(window.game().match().state().computerStrength, ComputerStrength::strong);
+    QCOMPARE(window.game().computer().strengthFor(2), ComputerStrength::strong);
     QCOMPARE(playerTwosToolTip(window), QString("Computer (Strong)"));
 
     choose(window, "Easy");
@@ -187,7 +187,7 @@ void ComputerStrengthsTest::aStrengthThatCannotBeKeptStillPlaysAndThePlayerIsTol
         box->text(), QString("Save/Game/Computer could not be saved, so it was left as it was."));
     QVERIFY(std::filesystem::is_directory(strengthFile(m_folder->path()) / "inside"));
     QVERIFY(startAgainstTheComputer(game.window));
-    QCOMPARE(game.window.game().match().state().computerStrength, ComputerStrength::strong);
+    QCOMPARE(game.window.game().computer().strengthFor(2), ComputerStrength::strong);
 }
 
 QTEST_MAIN(ComputerStrengthsTest)

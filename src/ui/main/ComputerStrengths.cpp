@@ -29,10 +29,10 @@ ComputerStrengths::ComputerStrengths(QObject& mainWindow, const MainMenu& menu, 
     }
 }
 
-void ComputerStrengths::showOnBoard(const MatchState& s)
+void ComputerStrengths::showOnBoard(const MatchState& s, const Computer& playing)
 {
     m_board.setNameNote(Control::p2,
-        s.humanPlayers == 1 ? QString::fromUtf8(strengthName(s.computerStrength)) : QString());
+        s.humanPlayers == 1 ? QString::fromUtf8(strengthName(playing.strengthFor(2))) : QString());
 }
 
 } // namespace zorbel

@@ -7,6 +7,7 @@
 namespace zorbel {
 
 class BoardWidget;
+class Computer;
 class Game;
 struct MatchState;
 class MainMenu;
@@ -23,8 +24,9 @@ public:
     ComputerStrengths(QObject& mainWindow, const MainMenu& menu, Game& game, BoardWidget& board,
         std::function<void(const std::filesystem::path&)> reportNotSaved);
 
-    // Puts the strength of the match shown on player two's name; called as the board changes.
-    void showOnBoard(const MatchState& shown);
+    // Puts the strength of the match shown, as the computer `playing` in it plays, on player two's
+    // name; called as the board changes.
+    void showOnBoard(const MatchState& shown, const Computer& playing);
 
 private:
     Game& m_game;

@@ -172,7 +172,7 @@ void MainWindow::connectBoard()
         if (!m_replayOnBoard.shown())
             showHowToBegin();
         if (m_computer)
-            m_computer->showOnBoard(shownMatch().state());
+            m_computer->showOnBoard(shownMatch().state(), shownComputer());
     });
     new KeyboardPlay(*m_board, *this);
 }
@@ -314,12 +314,19 @@ const Match& MainWindow::shownMatch() const
     return m_game.match();
 }
 
+const Computer& MainWindow::shownComputer() const
+{
+    if (const ReplayPlayback* replay = m_replayOnBoard.shown())
+        return replay->computer();
+    return m_game.computer();
+}
+
 void MainWindow::showMatch()
 {
     m_kickPath->update();
     m_possession->update();
     if (m_computer)
-        m_computer->showOnBoard(shownMatch().state());
+        m_computer->showOnBoard(shownMatch().state(), shownComputer());
 }
 
 void MainWindow::openBrowser(int view)

@@ -113,6 +113,8 @@ private:
     // The match the board shows: the one in play, or a replay (whose match is made anew each
     // time it plays from its start).
     const Match& shownMatch() const;
+    // The computer that plays in the match shown.
+    const Computer& shownComputer() const;
     // What is drawn from the match shown, drawn again when the board changes hands.
     void showMatch();
     void openBrowser(int view);
