@@ -60,6 +60,8 @@ public:
 
     Match& match() { return m_match; }
     const Match& match() const { return m_match; }
+    // Whether a match has started and not yet reached its end: leaving now would lose it.
+    bool matchInPlay() const { return m_recorder.recording(); }
     // The computer that plays in the match, at the strength set when it started.
     Computer& computer() { return m_computer; }
     const Computer& computer() const { return m_computer; }

@@ -57,13 +57,19 @@ QMenu* computerMenu(MainWindow& window)
     return window.findChild<QMenu*>("mnuOptionsComputer");
 }
 
+// The entry's caption as the menu reads, without the mark of its key letter.
+QString caption(const QAction* entry)
+{
+    return QString(entry->text()).remove('&');
+}
+
 // The names of the menu's entries that are checked.
 QStringList checked(MainWindow& window)
 {
     QStringList names;
     for (QAction* entry : computerMenu(window)->actions()) {
         if (entry->isChecked())
-            names << entry->text();
+            names << caption(entry);
     }
     return names;
 }
@@ -75,7 +81,7 @@ void choose(MainWindow& window, const QString& strength)
     menu->popup(window.pos());
     QVERIFY(QTest::qWaitForWindowExposed(menu));
     for (QAction* entry : menu->actions()) {
-        if (entry->text() == strength)
+        if (caption(entry) == strength)
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
     }
     QVERIFY(!menu->isVisible());
@@ -117,7 +123,7 @@ void ComputerStrengthsTest::theMenuOffersTheThreeStrengthsClassicChecked()
     QStringList offered;
     for (QAction* entry : computerMenu(game.window)->actions()) {
         QVERIFY(entry->isCheckable());
-        offered << entry->text();
+        offered << caption(entry);
     }
     QCOMPARE(offered, QStringList({ "Easy", "Classic", "Strong" }));
     QCOMPARE(checked(game.window), QStringList { "Classic" });

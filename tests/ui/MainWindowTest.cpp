@@ -3,6 +3,7 @@
 
 #include "LastSecond.h"
 #include "MainWindowHarness.h"
+#include "ui/board/GoalArrows.h"
 #include "ui/board/PossessionFrame.h"
 #include "ui/main/MainMenu.h"
 #include "ui/widgets/FittedText.h"
@@ -15,9 +16,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
@@ -35,6 +38,7 @@ private slots:
     void cleanup();
     void startsUpIdle();
     void aMatchIsPlayedByClickingTheBoard();
+    void eachSidesGoalIsShownBesideItsName();
     void aGoalShowsTheScorersName();
     void aNameStaysInsideItsBox_data();
     void aNameStaysInsideItsBox();
@@ -45,6 +49,8 @@ private slots:
     void eachToolWindowAsksForExactlyItsButtons_data();
     void eachToolWindowAsksForExactlyItsButtons();
     void menuMatchesItsTable();
+    void everyEntryHasALetterOfItsOwn();
+    void ctrlPOpensTheReplays();
     void aClickOnABackgroundLeavesTheCheckMarkOnDefault();
     void exitStopsTheSound();
     void theStartUpWindowTellsWhatTheGameIs();
@@ -164,6 +170,47 @@ void MainWindowTest::aMatchIsPlayedByClickingTheBoard()
     QCOMPARE(control(Control::ball1)->pos(), QPoint(253, 230));
     QCOMPARE(m_window->game().match().state().player, 2);
     QCOMPARE(control(Control::arrow)->text(), QString(">"));
+}
+
+// A small arrow beside each name points at the goal that player kicks at, drawn over nothing a
+// control holds; the turn arrow's tool tip says whose turn it is and where that player kicks.
+void MainWindowTest::eachSidesGoalIsShownBesideItsName()
+{
+    QImage drawn(m_window->board().size(), QImage::Format_ARGB32);
+    drawn.fill(Qt::transparent);
+    // The arrows alone, without the window's background.
+    m_window->goalArrows().render(&drawn, {}, {}, QWidget::RenderFlags());
+    const auto paintedIn = [&drawn](QRect area) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (drawn.rect().contains(x, y) && qAlpha(drawn.pixel(x, y)) != 0)
+                    return true;
+            }
+        }
+        return false;
+    };
+    const QRect p1 = control(Control::p1)->geometry();
+    const QRect p2 = control(Control::p2)->geometry();
+    QVERIFY(paintedIn(QRect(0, p1.top(), p1.left(), p1.height())));
+    QVERIFY(paintedIn(QRect(p2.right() + 1, p2.top(), drawn.width() - p2.right(), p2.height())));
+    for (int c = 0; c < controlCount; ++c) {
+        const auto shown = static_cast<Control>(c);
+        QVERIFY2(!paintedIn(control(shown)->geometry()), controlName(shown).data());
+    }
+
+    startTwoPlayerMatch();
+    queue({ 8, 2 });
+    click(Control::bounce);
+    QCOMPARE(control(Control::arrow)->toolTip(), QString("Ann's turn: Ann kicks at the left goal"));
+    queue({ 2, 1 });
+    click(Control::roll);
+    click(Control::lefty1);
+    click(Control::up2);
+    click(Control::kick);
+    m_scheduler->advance(501);
+    QCOMPARE(m_window->game().match().state().player, 2);
+    QCOMPARE(
+        control(Control::arrow)->toolTip(), QString("Bob's turn: Bob kicks at the right goal"));
 }
 
 void MainWindowTest::aGoalShowsTheScorersName()
@@ -395,7 +442,9 @@ void MainWindowTest::menuMatchesItsTable()
                   QCOMPARE(action->isSeparator(), separator);
                   if (!separator)
                       QCOMPARE(action->text(), QString(entry.caption));
-                  QCOMPARE(action->shortcut(), QKeySequence(entry.shortcut));
+                  QList<QKeySequence> keys = QKeySequence::listFromString(entry.shortcut);
+                  keys.removeAll(QKeySequence());
+                  QCOMPARE(action->shortcuts(), keys);
                   // Qt disables what it hides: the screen sizes too large for the screen.
                   QVERIFY2(action->isEnabled() || !action->isVisible(), entry.name);
                   QCOMPARE(action->menu() != nullptr, !entry.entries.empty());
@@ -404,6 +453,42 @@ void MainWindowTest::menuMatchesItsTable()
               }
           };
     compare(m_window->menuBar()->actions(), mainMenu());
+}
+
+// Every entry of every menu has a key letter of its own within its menu, so that Alt, a menu's
+// letter and an entry's letter reach any entry; Alt+F then R opens the records.
+void MainWindowTest::everyEntryHasALetterOfItsOwn()
+{
+    std::function<void(const std::vector<MenuEntry>&)> check
+        = [&](const std::vector<MenuEntry>& entries) {
+              QSet<QChar> letters;
+              for (const MenuEntry& entry : entries) {
+                  const QString caption(entry.caption);
+                  if (caption == "-")
+                      continue;
+                  const qsizetype mark = caption.indexOf('&');
+                  QVERIFY2(mark >= 0 && mark + 1 < caption.size(), entry.name);
+                  QVERIFY2(caption.indexOf('&', mark + 1) < 0, entry.name);
+                  const QChar letter = caption[mark + 1].toLower();
+                  QVERIFY2(!letters.contains(letter), entry.name);
+                  letters.insert(letter);
+                  check(entry.entries);
+              }
+          };
+    check(mainMenu());
+
+    QTest::keyClick(m_window, Qt::Key_F, Qt::AltModifier);
+    auto* file = m_window->findChild<QMenu*>("mnuFile");
+    QTRY_VERIFY(file->isVisible());
+    QTest::keyClick(file, Qt::Key_R);
+    QTRY_VERIFY(m_window->window(GameWindow::records));
+    QCOMPARE(m_window->window(GameWindow::records)->windowTitle(), QString("Game Records"));
+}
+
+void MainWindowTest::ctrlPOpensTheReplays()
+{
+    QTest::keySequence(m_window, QKeySequence("Ctrl+P"));
+    QTRY_VERIFY(m_window->window(GameWindow::replays));
 }
 
 void MainWindowTest::aClickOnABackgroundLeavesTheCheckMarkOnDefault()

@@ -189,6 +189,11 @@ void BoardWidget::showName(Control nameLabel, const QString& name)
         control(nameLabel)->setToolTip(name + " (" + m_nameNotes[player] + ")");
 }
 
+QString BoardWidget::name(Control nameLabel) const
+{
+    return m_names[nameLabel == Control::p1 ? 0 : 1].value_or(QString());
+}
+
 void BoardWidget::setNameNote(Control nameLabel, const QString& note)
 {
     const std::size_t player = nameLabel == Control::p1 ? 0 : 1;

@@ -30,6 +30,8 @@ public:
     }
     // Shows a player's name in `p1` or `p2`, fitted inside the label's box however long it is.
     void showName(Control nameLabel, const QString& name);
+    // The name `p1` or `p2` shows, whole; empty before the first.
+    QString name(Control nameLabel) const;
     // A word on the player that the name's tool tip adds in brackets, such as the computer's
     // strength; an empty note adds nothing.
     void setNameNote(Control nameLabel, const QString& note);

@@ -37,9 +37,11 @@ enum class MenuItem {
 
 // One entry of the main window's menu bar: a command, a separator or a submenu.
 struct MenuEntry {
-    const char* caption; // "-" for a separator; "&" marks the letter Alt opens a menu by
+    // "-" for a separator; "&" marks the letter that opens the submenu or runs the entry from the
+    // keyboard, one within each menu.
+    const char* caption;
     const char* name; // the action's object name, such as "mnuFileNew"
-    const char* shortcut;
+    const char* shortcut; // "; " between two keys that do the same, the menu showing the first
     std::vector<MenuEntry> entries; // a submenu's own entries
     MenuItem item = MenuItem::none;
     int number = 0;

@@ -2,6 +2,7 @@
 
 #include "game/ReplayPlayback.h"
 #include "game/SaveSentences.h"
+#include "ui/board/GoalArrows.h"
 #include "ui/board/KeyboardPlay.h"
 #include "ui/board/KickPathOverlay.h"
 #include "ui/board/PossessionFrame.h"
@@ -22,6 +23,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <utility>
@@ -50,6 +52,7 @@ MainWindow::MainWindow(Scheduler& scheduler, RandomSource& random, AudioChannel&
     , m_game(m_matchTime, random, m_matchBoard, programFolder, date)
     , m_kickPath(new KickPathOverlay(*m_board, [this]() -> const Match& { return shownMatch(); }))
     , m_possession(new PossessionFrame(*m_board, [this]() -> const Match& { return shownMatch(); }))
+    , m_goalArrows(new GoalArrows(*m_board, [this]() -> const Match& { return shownMatch(); }))
     , m_menu(*menuBar())
     , m_replayOnBoard(*m_board, m_view, m_matchBoard, m_matchTime, [this] { showMatch(); })
     , m_browser(std::move(browser))
@@ -168,6 +171,7 @@ void MainWindow::connectBoard()
     m_view.onBoardChange([this] {
         m_kickPath->update();
         m_possession->update();
+        m_goalArrows->followTurn();
         // A replay's bounce says nothing of whether a match of this game has begun.
         if (!m_replayOnBoard.shown())
             showHowToBegin();
@@ -325,6 +329,7 @@ void MainWindow::showMatch()
 {
     m_kickPath->update();
     m_possession->update();
+    m_goalArrows->followTurn();
     if (m_computer)
         m_computer->showOnBoard(shownMatch().state(), shownComputer());
 }
@@ -370,6 +375,7 @@ void MainWindow::showAtSize(int percent)
     m_board->showAtSize(m_shown);
     m_kickPath->setGeometry(m_board->rect());
     m_possession->setGeometry(m_board->rect());
+    m_goalArrows->setGeometry(m_board->rect());
     layout()->invalidate();
     layout()->activate();
     resize(sizeHint());
@@ -422,6 +428,43 @@ void MainWindow::showBackground()
 }
 
 void MainWindow::exitGame()
+{
+    if (m_game.matchInPlay())
+        askBeforeEndingTheMatch();
+    else
+        endProgram();
+}
+
+void MainWindow::askBeforeEndingTheMatch()
+{
+    if (m_endMatchQuestion) {
+        m_endMatchQuestion->activateWindow();
+        return;
+    }
+    auto* question = new QMessageBox(QMessageBox::Question, "Zorbel",
+        "End the match in play? It will not be saved.", QMessageBox::NoButton, this);
+    question->setObjectName("EndMatchQuestion");
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    // Nothing else moves while the player decides: no window, no clock, no computer's turn.
+    question->setWindowModality(Qt::ApplicationModal);
+    QPushButton* end = question->addButton("End", QMessageBox::DestructiveRole);
+    QPushButton* keepPlaying = question->addButton("Keep playing", QMessageBox::RejectRole);
+    question->setDefaultButton(keepPlaying);
+    question->setEscapeButton(keepPlaying);
+    const bool pausedHere = !m_matchTime.paused();
+    if (pausedHere)
+        m_matchTime.pause();
+    connect(question, &QMessageBox::finished, this, [this, question, end, pausedHere] {
+        if (question->clickedButton() == end)
+            endProgram();
+        else if (pausedHere)
+            m_matchTime.resume();
+    });
+    m_endMatchQuestion = question;
+    question->show();
+}
+
+void MainWindow::endProgram()
 {
     m_sound.stop();
     close();

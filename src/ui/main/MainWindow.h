@@ -25,6 +25,7 @@ class AudioChannel;
 class ComputerStrengths;
 class KickPathOverlay;
 class PossessionFrame;
+class GoalArrows;
 class DateSource;
 class RandomSource;
 class Scheduler;
@@ -65,6 +66,7 @@ public:
     SoundPlayer& sound() { return m_sound; }
     KickPathOverlay& kickPath() { return *m_kickPath; }
     PossessionFrame& possession() { return *m_possession; }
+    GoalArrows& goalArrows() { return *m_goalArrows; }
     BrowserLauncher& browser() { return m_browser; }
     // The size of Options > Screen the game is shown at.
     ShownSize shownSize() const { return m_shown; }
@@ -129,7 +131,11 @@ private:
     void applyBackground(SceneForm form);
     void showPointer();
     void showBackground();
+    // File > Exit: at once, unless a match is in play and the player would rather keep it.
     void exitGame();
+    // Asks whether to end the match in play, with the match's time standing still meanwhile.
+    void askBeforeEndingTheMatch();
+    void endProgram();
 
     Scheduler& m_scheduler; // the windows' timers run on it as the match's do
     SoundPlayer m_sound;
@@ -144,12 +150,14 @@ private:
     Game m_game;
     KickPathOverlay* m_kickPath;
     PossessionFrame* m_possession;
+    GoalArrows* m_goalArrows;
     ComputerStrengths* m_computer = nullptr; // made once the game has started up
     MainMenu m_menu;
     ReplayOnBoard m_replayOnBoard;
     std::optional<std::string> m_refusal;
     std::map<GameWindow, QPointer<QWidget>> m_windows;
     QPointer<QWidget> m_awaitingActivation; // see awaitActivation
+    QPointer<QWidget> m_endMatchQuestion; // while File > Exit asks
     NewGameMemory m_newGameMemory;
     BrowserLauncher m_browser;
     std::function<void()> m_beep;
