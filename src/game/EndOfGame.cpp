@@ -137,7 +137,7 @@ std::optional<std::string> endOfGame(MatchContext& match, const SaveFolder& save
     // The notice names the players as the board shows them. Under the winner it tells what went
     // wrong with the files, or else why an untimed match left no rank or record behind.
     if (saving.empty() && !players.timerOn)
-        saving = "Untimed matches are practice: they earn no rank or record.";
+        saving = practiceMatchNote;
     showMatchEnd(match, started.name1, started.name2, saving);
     return saveProblem;
 }

@@ -17,6 +17,11 @@ struct StartedMatch {
     bool timerOn = false;
 };
 
+// What the end notice of an untimed match says under the winner when its files were saved.
+inline constexpr const char* practiceMatchNote = "Untimed matches are practice: they earn no "
+                                                 "rank, statistics or records, and their scores "
+                                                 "still enter the high-score table.";
+
 // The last tick has run: the bounce goes dark and the end notice names the winner by the names
 // given, with `sentence` under it (what the player must know of the files, or nothing), to
 // applause.

@@ -39,6 +39,12 @@ std::array<std::string, 12> statisticValues(const PlayerProfile& profile)
     }
     return values;
 }
+
+// A file that stands in the folder but could not be read as one of its kind.
+bool thereButNotRead(FileState state)
+{
+    return state == FileState::garbled || state == FileState::unreadable;
+}
 } // namespace
 
 std::string_view recordsCaption(RecordsPage page)
@@ -110,6 +116,21 @@ std::optional<PrintedTexts> gameRecordRows(const SaveFolder& saveFolder)
         rows.push_back({ recordValueLeft, top, std::to_string(entry.value) });
     }
     return rows;
+}
+
+std::string whyNoStatistics(const SaveFolder& saveFolder, std::string_view name)
+{
+    // A profile there but not read is not one that has never played.
+    if (thereButNotRead(saveFolder.loadProfile(name).state))
+        return std::string(name) + "'s statistics cannot be read.";
+    return std::string(name) + " has not played a timed match yet.";
+}
+
+std::string whyNoRecords(const SaveFolder& saveFolder)
+{
+    if (thereButNotRead(saveFolder.loadRecords().state))
+        return "The records cannot be read.";
+    return "No records yet: they come from timed matches.";
 }
 
 } // namespace zorbel

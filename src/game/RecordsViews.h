@@ -50,4 +50,9 @@ PrintedTexts statisticsRows(const SaveFolder& saveFolder, std::string_view name)
 // first match with the turn timer on, when the view shows no record names either.
 std::optional<PrintedTexts> gameRecordRows(const SaveFolder& saveFolder);
 
+// The sentence an empty view shows instead of its rows, saying why it is empty: the named player's
+// statistics, and the game records.
+std::string whyNoStatistics(const SaveFolder& saveFolder, std::string_view name);
+std::string whyNoRecords(const SaveFolder& saveFolder);
+
 } // namespace zorbel

@@ -58,8 +58,8 @@ public:
     }
     void endOfGame() override
     {
-        showMatchEnd(*m_match, m_setup.name1, m_setup.name2,
-            m_setup.timerOn ? "" : "Untimed matches are practice: they earn no rank or record.");
+        showMatchEnd(
+            *m_match, m_setup.name1, m_setup.name2, m_setup.timerOn ? "" : practiceMatchNote);
     }
 
 private:

@@ -259,9 +259,11 @@ TEST_F(GameTest, WithTheTimerOffOnlyTheHighScoresChange)
     EXPECT_EQ(file("Game/Records"), "0\r\n");
     EXPECT_TRUE(save().readHighScores());
     EXPECT_EQ(view.noticeText(Notice::FormEnd, "Label2"), "Great Game");
-    // A newcomer's first match, as often as not untimed, says why it left no record.
+    // A newcomer's first match, as often as not untimed, says why it left no record, and that
+    // its scores went to the high scores all the same.
     EXPECT_EQ(view.noticeText(Notice::FormEnd, "Label3"),
-        "Untimed matches are practice: they earn no rank or record.");
+        "Untimed matches are practice: they earn no rank, statistics or records, and their "
+        "scores still enter the high-score table.");
 }
 
 TEST_F(GameTest, AGarbledProfileCountsAsNewAndAGarbledTableAsEmpty)

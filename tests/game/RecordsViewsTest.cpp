@@ -180,6 +180,42 @@ TEST_F(RecordsViewsTest, BeforeTheFirstTimedMatchThereAreNoRecords)
     EXPECT_EQ(gameRecordRows(save), std::nullopt);
 }
 
+// An empty view says why in one sentence: never played a timed match, no records yet, or a file
+// there that cannot be read, which is not the same as one never written.
+TEST_F(RecordsViewsTest, AnEmptyViewSaysWhy)
+{
+    struct Case {
+        const char* situation;
+        const char* file; // written with `bytes`; nothing for none
+        const char* bytes;
+        std::string statistics;
+        std::string records;
+    };
+    const std::string neverPlayed = "Ann has not played a timed match yet.";
+    const std::string noRecords = "No records yet: they come from timed matches.";
+    const Case cases[] = {
+        { "a new save folder", nullptr, "", neverPlayed, noRecords },
+        { "a profile of only untimed matches", "Players/Ann",
+            "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n", neverPlayed,
+            noRecords },
+        { "the empty records table New Game writes", "Game/Records", "0\r\n", neverPlayed,
+            noRecords },
+        { "a garbled profile", "Players/Ann", "ten\r\n", "Ann's statistics cannot be read.",
+            noRecords },
+        { "garbled records", "Game/Records", "d0\r\n", neverPlayed, "The records cannot be read." },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        TemporaryFolder folder;
+        const SaveFolder here(folder.path());
+        here.prepare();
+        if (c.file)
+            put(here.root() / c.file, c.bytes);
+        EXPECT_EQ(whyNoStatistics(here, "Ann"), c.statistics);
+        EXPECT_EQ(whyNoRecords(here), c.records);
+    }
+}
+
 // Each file the window reads, in every state that holds no whole table or profile: the view
 // prints nothing and the save folder is left exactly as it was.
 TEST_F(RecordsViewsTest, AMissingShortOrGarbledFilePrintsNothingAndStaysAsItWas)

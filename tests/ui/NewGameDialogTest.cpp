@@ -7,6 +7,7 @@
 #include "MainWindowHarness.h"
 #include "SaveFiles.h"
 #include "save/PlayerName.h"
+#include "ui/widgets/FocusFrame.h"
 #include "ui/widgets/PrintSurface.h"
 #include "ui/widgets/ShownSize.h"
 
@@ -38,6 +39,7 @@ private slots:
     void aRememberedComputerGivesWayToTheFirstPlayerInTwoPlayerMode();
     void aTypedNameDoesNotUpdateTheDifficulty();
     void everyQuarterLengthShowsWhole();
+    void theTimerChoiceSaysOffIsPractice();
     void eachCheckBeepsAndShowsTheRules_data();
     void eachCheckBeepsAndShowsTheRules();
     void anUnsafeNameIsRefusedWithALineOfItsOwn();
@@ -442,6 +444,23 @@ void NewGameDialogTest::everyQuarterLengthShowsWhole()
         const QImage atEnd = line->grab().toImage();
         line->setCursorPosition(0);
         QVERIFY2(line->grab().toImage() == atEnd, qPrintable(length));
+    }
+}
+
+// Beside the timer choice one line says that Off is practice: whole in its box, inside the
+// dialog, and over no other control.
+void NewGameDialogTest::theTimerChoiceSaysOffIsPractice()
+{
+    openDialog();
+    auto* hint = find<QLabel>("practiceHint");
+    QVERIFY(hint && hint->isVisible());
+    QCOMPARE(hint->text(), QString("Off is practice: no rank, statistics or records"));
+    QVERIFY(hint->heightForWidth(hint->width()) <= hint->height());
+    QVERIFY(dialog()->rect().contains(hint->geometry()));
+    for (const QWidget* other : dialog()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other != hint && other->isVisible() && !qobject_cast<const FocusFrame*>(other))
+            QVERIFY2(
+                !other->geometry().intersects(hint->geometry()), qPrintable(other->objectName()));
     }
 }
 

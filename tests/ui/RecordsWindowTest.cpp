@@ -88,6 +88,14 @@ private:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
         QTRY_VERIFY(!list->isVisible());
     }
+    // Whether the line an empty view shows says that, whole, in the window.
+    bool whyEmptySays(const QString& sentence)
+    {
+        auto* line = find<QLabel>("WhyEmpty");
+        return line->isVisible() && line->text() == sentence
+            && line->heightForWidth(line->width()) <= line->height()
+            && records()->rect().contains(line->geometry());
+    }
     std::vector<Printed> printed()
     {
         std::vector<Printed> lines;
@@ -236,6 +244,7 @@ void RecordsWindowTest::theRecordsBeforeAndAfterTheFirstTimedMatch()
     QVERIFY(printed().empty());
     QVERIFY(find("Label0")->isVisible());
     QVERIFY(!find("Label1")->isVisible());
+    QVERIFY(whyEmptySays("No records yet: they come from timed matches."));
     window().activated();
     QTRY_VERIFY(!records());
 
@@ -248,6 +257,7 @@ void RecordsWindowTest::theRecordsBeforeAndAfterTheFirstTimedMatch()
     }
     QCOMPARE(find<QLabel>("Label1")->text(), QString("High Rank"));
     QCOMPARE(find<QLabel>("Label12")->text(), QString("Low F/Kicks"));
+    QVERIFY(!find("WhyEmpty")->isVisible());
     const std::vector<Printed> rows = printed();
     QCOMPARE(rows.size(), std::size_t(36));
     // Best Score, on the row of its name: Ann's 120.
@@ -312,12 +322,18 @@ void RecordsWindowTest::theChooserListsEveryPlayerAndShowsOnlyFinishedProfiles()
     // Ann has never finished a timed match: her level is 0, and the old rows go all the same.
     choose("Ann");
     QVERIFY(printed().empty());
+    QVERIFY(whyEmptySays("Ann has not played a timed match yet."));
     choose("bob");
     QVERIFY(!printed().empty());
+    QVERIFY(!find("WhyEmpty")->isVisible());
     // A profile deleted since the list was made shows nothing.
     std::filesystem::remove(save().playersFolder() / "Computer");
     choose("Computer");
     QVERIFY(printed().empty());
+    QVERIFY(whyEmptySays("Computer has not played a timed match yet."));
+    // The other views do not keep the line.
+    click("high");
+    QVERIFY(!find("WhyEmpty")->isVisible());
 }
 
 void RecordsWindowTest::aFileWithoutAWholeTableShowsTheHeaderAlone_data()

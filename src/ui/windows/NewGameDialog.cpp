@@ -142,6 +142,7 @@ void NewGameDialog::build()
     QPalette showPalette = m_timeshow->palette();
     showPalette.setColor(QPalette::WindowText, Qt::red);
     m_timeshow->setPalette(showPalette);
+    addPracticeHint();
 
     auto* startButton = new QPushButton("Start ", this);
     startButton->setObjectName("start");
@@ -159,6 +160,20 @@ void NewGameDialog::build()
     new WindowKeys(
         *this, [exitButton] { exitButton->click(); }, [startButton] { startButton->click(); });
     new FocusFrame(*this, m_shown);
+}
+
+void NewGameDialog::addPracticeHint()
+{
+    // Beside "On" and "Off", in the room the backdrop leaves there, black as its captions.
+    QLabel* hint = boxedLabel(this, m_shown, "practiceHint", { 3310, 3200, 1320, 720 }, false);
+    hint->setText("Off is practice: no rank, statistics or records");
+    hint->setWordWrap(true);
+    hint->setFont(gameFont(m_shown, "MS Sans Serif", 7.5));
+    hint->setAutoFillBackground(true);
+    QPalette palette = hint->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::WindowText, Qt::red);
+    hint->setPalette(palette);
 }
 
 void NewGameDialog::connectToForm()

@@ -56,6 +56,8 @@ private:
     };
 
     void build();
+    // One line beside the timer choice: an untimed match is practice.
+    void addPracticeHint();
     void connectToForm();
     void showForm();
     void start();

@@ -125,6 +125,15 @@ void RecordsWindow::build()
             fromView(recordNames[i]), windowFont(m_shown), 240, recordRowTop(i));
     }
 
+    m_whyEmpty = new QLabel(this);
+    m_whyEmpty->setObjectName("WhyEmpty");
+    m_whyEmpty->setFont(windowFont(m_shown));
+    m_whyEmpty->setWordWrap(true);
+    m_whyEmpty->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Three rows high, room for a long name.
+    m_whyEmpty->setGeometry(
+        m_shown.rect(240, recordRowTop(0), 4215, recordRowTop(3) - recordRowTop(0)));
+
     for (const FootButton& foot : footButtons) {
         auto* button = new BoardControl(m_shown, this);
         button->setObjectName(foot.name);
@@ -163,8 +172,7 @@ void RecordsWindow::showPage(RecordsPage page)
         const auto rows = gameRecordRows(m_saveFolder);
         for (QLabel* name : m_recordNames)
             name->setVisible(rows.has_value());
-        if (rows)
-            print(*rows);
+        printOrSayWhy(rows.value_or(PrintedTexts {}), whyNoRecords(m_saveFolder));
         break;
     }
     }
@@ -180,12 +188,21 @@ void RecordsWindow::showControlsOf(RecordsPage page)
     m_recordsHeader->setVisible(page == RecordsPage::gameRecords);
     for (QLabel* name : m_recordNames)
         name->setVisible(page == RecordsPage::gameRecords);
+    m_whyEmpty->hide();
 }
 
 void RecordsWindow::showProfile(const QString& name)
 {
     m_surface->clear();
-    print(statisticsRows(m_saveFolder, name.toStdString()));
+    const std::string player = name.toStdString();
+    printOrSayWhy(statisticsRows(m_saveFolder, player), whyNoStatistics(m_saveFolder, player));
+}
+
+void RecordsWindow::printOrSayWhy(const PrintedTexts& rows, const std::string& whyEmpty)
+{
+    print(rows);
+    m_whyEmpty->setText(QString::fromStdString(whyEmpty));
+    m_whyEmpty->setVisible(rows.empty());
 }
 
 void RecordsWindow::print(const PrintedTexts& texts)

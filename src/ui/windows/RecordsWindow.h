@@ -35,6 +35,8 @@ private:
     // `playlist`'s choice: the profile's statistics, or nothing.
     void showProfile(const QString& name);
     void print(const PrintedTexts& texts);
+    // The view's rows, or the sentence on why it has none.
+    void printOrSayWhy(const PrintedTexts& rows, const std::string& whyEmpty);
 
     ShownSize m_shown;
     const SaveFolder& m_saveFolder;
@@ -44,6 +46,7 @@ private:
     QLabel* m_highScoresHeader = nullptr; // `Label20`
     QLabel* m_recordsHeader = nullptr; // `Label0`
     std::array<QLabel*, tableEntryCount> m_recordNames {}; // `Label1` to `Label12`
+    QLabel* m_whyEmpty = nullptr; // what an empty view shows instead of its rows
 };
 
 } // namespace zorbel
