@@ -22,15 +22,25 @@ constexpr int boxTop = 300;
 constexpr int viewLeft = 45;
 constexpr int margin = 100;
 
-// The toolbar's buttons by key, in order, with their tool tips.
-const std::pair<const char*, const char*> buttons[] = {
-    { "Back", "Back to the page before" },
-    { "Forward", "Forward to the page after" },
-    { "Stop", "Stop loading the page" },
-    { "Refresh", "Load the page again" },
-    { "Home", "Go to the home page" },
-    { "Search", "Go to the search page" },
+// The toolbar's buttons by key, in order, with their tool tips and the keys browsers give them
+// ("; " between two keys that do the same).
+struct ToolBarButton {
+    const char* key;
+    const char* toolTip;
+    const char* shortcuts;
 };
+const ToolBarButton buttons[] = {
+    { "Back", "Back to the page before", "Alt+Left" },
+    { "Forward", "Forward to the page after", "Alt+Right" },
+    { "Stop", "Stop loading the page", "" },
+    { "Refresh", "Load the page again", "F5; Ctrl+R" },
+    { "Home", "Go to the home page", "Alt+Home" },
+    { "Search", "Go to the search page", "" },
+};
+
+// A tool button moved to by Tab shows it, whatever the desktop's style draws for focus.
+constexpr const char* toolBarFocusStyle
+    = "QToolButton:focus { border: 2px solid palette(highlight); border-radius: 3px; }";
 
 int twips(int pixels)
 {
@@ -53,6 +63,22 @@ BrowserPage::BrowserPage(
     buildAddressLabel(look);
     buildAddressBox(look);
     startTheEngine();
+    orderTheTabs();
+}
+
+void BrowserPage::orderTheTabs()
+{
+    // Top to bottom and left to right, as the window reads: the toolbar's buttons were made after
+    // the box and the view.
+    QWidget* previous = nullptr;
+    for (QAction* button : m_toolBar->actions()) {
+        QWidget* next = m_toolBar->widgetForAction(button);
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    }
+    setTabOrder(previous, m_addressBox);
+    setTabOrder(m_addressBox, m_view);
 }
 
 void BrowserPage::buildToolBar(const BrowserLook& look)
@@ -61,13 +87,37 @@ void BrowserPage::buildToolBar(const BrowserLook& look)
     m_toolBar->setIconSize(QSize(24, 24));
     m_toolBar->setMovable(false);
     m_toolBar->setFloatable(false);
-    for (const auto& [key, tip] : buttons) {
-        QAction* button = m_toolBar->addAction(look.toolbarIcons.value(key), key);
-        button->setObjectName(key);
-        button->setToolTip(tip);
-        connect(
-            button, &QAction::triggered, this, [this, key = QString(key)] { buttonClicked(key); });
+    m_toolBar->setStyleSheet(toolBarFocusStyle);
+    for (const ToolBarButton& entry : buttons) {
+        QAction* button = m_toolBar->addAction(look.toolbarIcons.value(entry.key), entry.key);
+        button->setObjectName(entry.key);
+        const QList<QKeySequence> keys = QKeySequence::listFromString(entry.shortcuts);
+        button->setShortcuts(keys);
+        button->setToolTip(keys.isEmpty() ? QString(entry.toolTip)
+                                          : QString("%1 (%2)").arg(entry.toolTip,
+                                              keys.front().toString(QKeySequence::NativeText)));
+        // A toolbar's buttons take no focus of their own; these are in the Tab order.
+        m_toolBar->widgetForAction(button)->setFocusPolicy(Qt::TabFocus);
+        connect(button, &QAction::triggered, this,
+            [this, key = QString(entry.key)] { buttonClicked(key); });
     }
+    addWindowKeys();
+}
+
+void BrowserPage::addWindowKeys()
+{
+    // Ctrl+L: to the address box, its text chosen to be typed over.
+    auto* toAddress = new QAction(this);
+    toAddress->setShortcut(QKeySequence("Ctrl+L"));
+    connect(toAddress, &QAction::triggered, this, [this] {
+        m_addressBox->setFocus(Qt::ShortcutFocusReason);
+        m_addressBox->lineEdit()->selectAll();
+    });
+    // Ctrl+W: closes the browser, as closing its frame does.
+    auto* closeBrowser = new QAction(this);
+    closeBrowser->setShortcut(QKeySequence("Ctrl+W"));
+    connect(closeBrowser, &QAction::triggered, this, [this] { window()->close(); });
+    addActions({ toAddress, closeBrowser });
 }
 
 void BrowserPage::buildAddressLabel(const BrowserLook& look)

@@ -32,9 +32,12 @@ protected:
 
 private:
     void buildToolBar(const BrowserLook& look);
+    // The keys of the whole window that no button shows: Ctrl+L and Ctrl+W.
+    void addWindowKeys();
     void buildAddressLabel(const BrowserLook& look);
     void buildAddressBox(const BrowserLook& look);
     void startTheEngine();
+    void orderTheTabs();
     // The resize rule.
     void layOut();
     // Goes to the address as typed; an address that leads nowhere shows the engine's error page.

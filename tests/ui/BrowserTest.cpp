@@ -51,6 +51,7 @@ private slots:
     void backOnTheFirstPageDoesNothing();
     void backForwardAndRefreshBetweenTwoPages();
     void homeAndSearchGoToTheirPages();
+    void theToolbarAndTheUsualKeysWorkByKeyboard();
     void stopEndsAPageThatNeverComes();
     void enterInTheAddressBoxGoesThere();
     void choosingAListEntryGoesThere();
@@ -326,6 +327,61 @@ void BrowserTest::homeAndSearchGoToTheirPages()
     click("Search");
     QVERIFY(loaded(loads));
     QCOMPARE(path(), QString("/search"));
+}
+
+// The toolbar is in the Tab order, before the address box, and shows its focus; Space presses the
+// button that has it. The usual browser keys work: Ctrl+L to the address box, Alt+Left and
+// Alt+Right, F5 and Ctrl+R, Alt+Home, and Ctrl+W closes the browser.
+void BrowserTest::theToolbarAndTheUsualKeysWorkByKeyboard()
+{
+    openBy("mnuHelpLink1");
+    QSignalSpy loads(view(), &QWebEngineView::loadFinished);
+    QVERIFY(loaded(loads));
+    frame()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame()));
+    view()->setFocus();
+
+    QTest::keyClick(frame(), Qt::Key_L, Qt::ControlModifier);
+    QTRY_VERIFY(box()->hasFocus());
+    QCOMPARE(box()->lineEdit()->selectedText(), box()->currentText());
+
+    auto* toolBar = frame()->findChild<QToolBar*>("tbToolBar");
+    const auto button = [toolBar](const char* key) {
+        return toolBar->widgetForAction(toolBar->findChild<QAction*>(key));
+    };
+    const QImage unfocused = button("Search")->grab().toImage();
+    QTest::keyClick(box()->lineEdit(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTRY_VERIFY(button("Search")->hasFocus());
+    QVERIFY(button("Search")->grab().toImage() != unfocused);
+    QTest::keyClick(button("Search"), Qt::Key_Space);
+    QVERIFY(loaded(loads));
+    QCOMPARE(path(), QString("/search"));
+    QTest::keyClick(button("Search"), Qt::Key_Tab, Qt::ShiftModifier);
+    QTRY_VERIFY(button("Home")->hasFocus());
+    QTest::keyClick(button("Home"), Qt::Key_Space);
+    QVERIFY(loaded(loads));
+    QCOMPARE(path(), QString("/home"));
+
+    QTest::keyClick(frame(), Qt::Key_Left, Qt::AltModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(path(), QString("/search"), loadTimeout);
+    QTest::keyClick(frame(), Qt::Key_Right, Qt::AltModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(path(), QString("/home"), loadTimeout);
+    for (const QKeySequence& refresh : { QKeySequence("F5"), QKeySequence("Ctrl+R") }) {
+        loads.clear();
+        const int served = m_server->hits("/home");
+        QTest::keySequence(frame(), refresh);
+        QVERIFY(loaded(loads));
+        QCOMPARE(m_server->hits("/home"), served + 1);
+    }
+    QTest::keyClick(frame(), Qt::Key_Left, Qt::AltModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(path(), QString("/search"), loadTimeout);
+    QTest::keyClick(frame(), Qt::Key_Home, Qt::AltModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(path(), QString("/home"), loadTimeout);
+
+    QPointer<QWidget> browser = frame();
+    QTest::keyClick(browser, Qt::Key_W, Qt::ControlModifier);
+    QTRY_VERIFY(!browser);
+    QVERIFY(m_window->isVisible());
 }
 
 void BrowserTest::stopEndsAPageThatNeverComes()
