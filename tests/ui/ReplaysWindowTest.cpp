@@ -11,9 +11,11 @@
 #include "ui/board/KickPathOverlay.h"
 #include "ui/board/PossessionFrame.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTreeWidget>
 #include <fstream>
@@ -63,6 +65,7 @@ private slots:
     void theHintToBeginStaysUntilAMatchOfThisGameBegins();
     void aNoticePutAwayStaysAwayAfterAReplay();
     void theWindowsKeys();
+    void atTwiceTheSizeItNeverCoversTheBoard();
     void aReplayThatDoesNotReproduceItsMatchIsRefusedInOneSentence();
 
 private:
@@ -461,6 +464,31 @@ void ReplaysWindowTest::aReplayThatDoesNotReproduceItsMatchIsRefusedInOneSentenc
         QString::fromStdString(
             "The replay " + save().shown(file) + " does not reproduce its match."));
     QCOMPARE(boardPicture(), ended);
+}
+
+// At 2 x on a large screen the list has no room under the board or beside it where the board
+// stands: the board moves to the screen's edge to make it. The bar that plays a replay stands under
+// the board. Neither ever covers the board, nor leaves the screen.
+void ReplaysWindowTest::atTwiceTheSizeItNeverCoversTheBoard()
+{
+    const QRect screen = window().screen()->availableGeometry();
+    if (screen.width() < 2560 || screen.height() < 1600)
+        QSKIP("needs a screen of 2560 x 1600, which its own test run gives it");
+    playAMatchToItsEnd(2, false, 4);
+    window().findChild<QAction*>("mnuOptionsScreenSize200")->trigger();
+    auto* replays = openReplays();
+    const auto apart = [&] {
+        const QRect board = window().frameGeometry();
+        const QRect placed = replays->frameGeometry();
+        return !placed.intersects(board) && screen.contains(placed) && screen.contains(board);
+    };
+    QTRY_VERIFY(apart());
+    QTest::mouseClick(replays->findChild<QPushButton*>("Watch"), Qt::LeftButton);
+    QTRY_VERIFY(replays->findChild<QTreeWidget*>("ReplayList")->isHidden());
+    QTRY_VERIFY(apart());
+    QCOMPARE(replays->frameGeometry().top(), window().frameGeometry().bottom() + 1 + 4 * 2);
+    QTest::mouseClick(replays->findChild<QPushButton*>("List"), Qt::LeftButton);
+    QTRY_VERIFY(apart());
 }
 
 QTEST_MAIN(ReplaysWindowTest)

@@ -7,6 +7,7 @@
 #include "ui/widgets/ShownSizeStyle.h"
 #include "ui/widgets/ToolWindowFrame.h"
 #include "ui/widgets/WindowKeys.h"
+#include "ui/windows/BesideTheBoard.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -91,6 +92,9 @@ void ReplaysWindow::buildList()
     m_list->setUniformRowHeights(true);
     m_list->setAllColumnsShowFocus(true);
     m_list->setMinimumSize(m_shown.size(9000, 1800));
+    // Six rows and a scroll bar, not the taller list a tree asks for by itself: short enough to
+    // stand under the board on a screen of 768 lines at Normal.
+    m_list->setMaximumHeight(m_list->minimumHeight());
     // The players take the room the other columns leave, a long name cut short with "...".
     m_list->header()->setStretchLastSection(false);
     for (int column : { 0, 2, 3 })
@@ -344,19 +348,14 @@ void ReplaysWindow::placeBesideMainWindow()
     const QScreen* screen = m_mainWindow->screen();
     if (!screen)
         return;
-    const QRect room = screen->availableGeometry();
-    const QRect board = m_mainWindow->frameGeometry();
     // The frame the window manager adds stands around the window's own size.
     const QSize frame = frameGeometry().size() - geometry().size();
     const QSize size = sizeHint().expandedTo(minimumSize()) + frame;
-    const int gap = m_shown.pixels(60);
-    QPoint place(std::max(room.left(), board.left()), room.bottom() - size.height());
-    if (board.bottom() + gap + size.height() <= room.bottom())
-        place = QPoint(board.left(), board.bottom() + gap);
-    else if (board.right() + gap + size.width() <= room.right())
-        place = QPoint(board.right() + gap, board.top());
-    place.setX(std::min(place.x(), room.right() - size.width()));
-    move(place);
+    const BesideTheBoard place = placeBesideTheBoard(
+        screen->availableGeometry(), m_mainWindow->frameGeometry(), size, m_shown.pixels(60));
+    if (place.board != m_mainWindow->frameGeometry().topLeft())
+        m_mainWindow->move(place.board);
+    move(place.window);
 }
 
 } // namespace zorbel

@@ -65,7 +65,7 @@ private:
     // small enough to sit under the board.
     void showList(bool shown);
     // Under the main window, else beside it, where the screen has room, so that the board stays
-    // in view; else at the foot of the screen.
+    // in view; the main window moves to make the room where it must.
     void placeBesideMainWindow();
 
     QWidget* m_mainWindow;
