@@ -1,6 +1,5 @@
 #include "ui/board/GoalArrows.h"
 
-#include "match/Match.h"
 #include "ui/board/BoardWidget.h"
 
 #include <QPainter>
@@ -28,10 +27,9 @@ QString goalSide(int player)
 }
 } // namespace
 
-GoalArrows::GoalArrows(BoardWidget& board, std::function<const Match&()> shown)
+GoalArrows::GoalArrows(BoardWidget& board)
     : QWidget(&board)
     , m_board(board)
-    , m_shown(std::move(shown))
 {
     setObjectName("goalArrows");
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -39,9 +37,8 @@ GoalArrows::GoalArrows(BoardWidget& board, std::function<const Match&()> shown)
     lower(); // over the background, under every control
 }
 
-void GoalArrows::followTurn()
+void GoalArrows::followTurn(int player)
 {
-    const int player = m_shown().state().player;
     QWidget* turn = m_board.control(Control::arrow);
     if (player != 1 && player != 2) {
         turn->setToolTip(QString());

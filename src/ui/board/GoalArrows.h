@@ -1,12 +1,10 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 
 namespace zorbel {
 
 class BoardWidget;
-class Match;
 
 // Which goal each side kicks at, for a player new to the board: a small arrow beside each
 // player's name pointing at that player's goal (player 1 the left, player 2 the right), drawn over
@@ -16,18 +14,16 @@ class GoalArrows : public QWidget {
     Q_OBJECT
 
 public:
-    // Tells of the match `shown` gives each time: the one in play, or a replay on the board.
-    GoalArrows(BoardWidget& board, std::function<const Match&()> shown);
+    explicit GoalArrows(BoardWidget& board);
 
-    // The turn arrow's tool tip brought up to the match shown.
-    void followTurn();
+    // The turn arrow's tool tip for the player in possession: 1 or 2, or none for 0.
+    void followTurn(int player);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     BoardWidget& m_board;
-    std::function<const Match&()> m_shown;
 };
 
 } // namespace zorbel

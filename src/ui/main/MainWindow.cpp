@@ -52,7 +52,7 @@ MainWindow::MainWindow(Scheduler& scheduler, RandomSource& random, AudioChannel&
     , m_game(m_matchTime, random, m_matchBoard, programFolder, date)
     , m_kickPath(new KickPathOverlay(*m_board, [this]() -> const Match& { return shownMatch(); }))
     , m_possession(new PossessionFrame(*m_board, [this]() -> const Match& { return shownMatch(); }))
-    , m_goalArrows(new GoalArrows(*m_board, [this]() -> const Match& { return shownMatch(); }))
+    , m_goalArrows(new GoalArrows(*m_board))
     , m_menu(*menuBar())
     , m_replayOnBoard(*m_board, m_view, m_matchBoard, m_matchTime, [this] { showMatch(); })
     , m_browser(std::move(browser))
@@ -171,7 +171,7 @@ void MainWindow::connectBoard()
     m_view.onBoardChange([this] {
         m_kickPath->update();
         m_possession->update();
-        m_goalArrows->followTurn();
+        m_goalArrows->followTurn(shownMatch().state().player);
         // A replay's bounce says nothing of whether a match of this game has begun.
         if (!m_replayOnBoard.shown())
             showHowToBegin();
@@ -329,7 +329,7 @@ void MainWindow::showMatch()
 {
     m_kickPath->update();
     m_possession->update();
-    m_goalArrows->followTurn();
+    m_goalArrows->followTurn(shownMatch().state().player);
     if (m_computer)
         m_computer->showOnBoard(shownMatch().state(), shownComputer());
 }
