@@ -1,7 +1,7 @@
-// Guards leaving the game in the middle of a match: File > Exit, Ctrl+X and Ctrl+Q ask first, and
-// the match's time stands still while they ask; Enter and Escape keep playing, End ends the
-// program; with no match in play the keys end it at once, and a match played to its end is not
-// asked about.
+// Guards leaving the game in the middle of a match: File > Exit, Ctrl+X, Ctrl+Q and the desktop's
+// close ask first, and the match's time stands still while they ask; Enter and Escape keep
+// playing, End ends the program; with no match in play the keys end it at once, and a match played
+// to its end is not asked about.
 
 #include "LastSecond.h"
 #include "MainWindowHarness.h"
@@ -31,8 +31,9 @@ private:
     // A two-player match on its running clock, three seconds in.
     void startPlaying();
     QMessageBox* question() { return window().findChild<QMessageBox*>("EndMatchQuestion"); }
-    // Asks as the player would: by the menu entry, or by its keys on the main window.
-    void askToLeave(const QKeySequence& keys);
+    // Asks as the player would: "menu" by the menu entry, "close" by the desktop's close, else by
+    // those keys on the main window.
+    void askToLeave(const QString& way);
 
     std::unique_ptr<testing::MainWindowHarness> m_harness;
 };
@@ -50,35 +51,38 @@ void ExitQuestionTest::startPlaying()
     QCOMPARE(state().secondsGoneInQuarter, 3);
 }
 
-void ExitQuestionTest::askToLeave(const QKeySequence& keys)
+void ExitQuestionTest::askToLeave(const QString& way)
 {
-    if (keys.isEmpty())
+    if (way == "menu")
         window().findChild<QAction*>("mnuFileExit")->trigger();
+    else if (way == "close")
+        window().close();
     else
-        QTest::keySequence(&window(), keys);
+        QTest::keySequence(&window(), QKeySequence(way));
 }
 
 void ExitQuestionTest::aMatchInPlayIsNotLostByOneKey_data()
 {
-    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("way");
     QTest::addColumn<int>("answer");
-    QTest::newRow("File > Exit, then Enter") << QKeySequence() << int(Qt::Key_Return);
-    QTest::newRow("Ctrl+X, then Escape") << QKeySequence("Ctrl+X") << int(Qt::Key_Escape);
-    QTest::newRow("Ctrl+Q, then Enter") << QKeySequence("Ctrl+Q") << int(Qt::Key_Return);
+    QTest::newRow("File > Exit, then Enter") << "menu" << int(Qt::Key_Return);
+    QTest::newRow("Ctrl+X, then Escape") << "Ctrl+X" << int(Qt::Key_Escape);
+    QTest::newRow("Ctrl+Q, then Enter") << "Ctrl+Q" << int(Qt::Key_Return);
+    QTest::newRow("the desktop's close, then Escape") << "close" << int(Qt::Key_Escape);
 }
 
 void ExitQuestionTest::aMatchInPlayIsNotLostByOneKey()
 {
-    QFETCH(QKeySequence, keys);
+    QFETCH(QString, way);
     QFETCH(int, answer);
     startPlaying();
-    askToLeave(keys);
+    askToLeave(way);
     QMessageBox* asked = question();
     QVERIFY(asked && asked->isVisible());
     QCOMPARE(asked->text(), QString("End the match in play? It will not be saved."));
     QCOMPARE(asked->defaultButton()->text(), QString("Keep playing"));
     // Pressing a key again while it asks asks nothing more.
-    askToLeave(keys);
+    askToLeave(way);
     QCOMPARE(window().findChildren<QMessageBox*>().size(), qsizetype(1));
 
     // Ten seconds of thinking cost the player none of the match.

@@ -19,6 +19,7 @@
 #include "ui/windows/ReplaysWindow.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -464,8 +465,19 @@ void MainWindow::askBeforeEndingTheMatch()
     question->show();
 }
 
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!m_ending && m_game.matchInPlay()) {
+        event->ignore();
+        askBeforeEndingTheMatch();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
 void MainWindow::endProgram()
 {
+    m_ending = true;
     m_sound.stop();
     close();
     m_browser.close();

@@ -87,6 +87,8 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // The desktop's own close (Alt+F4) asks as File > Exit does.
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -163,6 +165,7 @@ private:
     std::function<void()> m_beep;
     bool m_firstFrameShown = false;
     bool m_matchStarted = false;
+    bool m_ending = false; // set once the program ends, when closing asks nothing more
     QString m_bounceTip; // the bounce square's own tool tip, while it tells how to begin
 
     // the New Game dialog's picture for the scene in use
