@@ -3,8 +3,8 @@
 #include "core/TemporaryFolder.h"
 #include "game/ReplayPlayback.h"
 #include "game/ReplayText.h"
+#include "headless/ReplayFile.h"
 #include "headless/ScriptRunner.h"
-#include "save/ReplayFiles.h"
 
 #include <algorithm>
 #include <sstream>
@@ -14,19 +14,11 @@ namespace zorbel {
 ReplayCheck checkReplay(const std::filesystem::path& file, const FileSystem& fileSystem)
 {
     const std::string shown = file.string();
-    const FileRead read = fileSystem.read(file, largestReplayFile);
-    switch (read.result) {
-    case FileRead::Result::missing:
-        return { "There is no replay " + shown + ".", {} };
-    case FileRead::Result::unreadable:
-        return { "The replay " + shown + " cannot be read.", {} };
-    case FileRead::Result::tooLarge:
-        return { "The file " + shown + " is larger than any replay the game keeps.", {} };
-    case FileRead::Result::read:
-        break;
-    }
+    const ReplayFileText read = readReplayFile(file, fileSystem);
+    if (!read.text)
+        return { read.refusal, {} };
     // The game's own reading and playing of a replay decides, as the replays window's does.
-    const ReadReplay replay = readReplay(shown, read.bytes);
+    const ReadReplay replay = readReplay(shown, *read.text);
     if (!replay.replay)
         return { replay.refusal, {} };
     if (auto mismatch = replayMismatch(shown, *replay.replay))
@@ -39,7 +31,7 @@ ReplayCheck checkReplay(const std::filesystem::path& file, const FileSystem& fil
             {} };
     std::ostringstream ignored;
     ScriptRunner runner({ .programFolder = folder.path(), .seed = 1, .today = {} }, ignored);
-    std::istringstream script(read.bytes);
+    std::istringstream script(*read.text);
     std::ostringstream error;
     if (runner.run(script, error) != 0) {
         std::string reason = error.str();

@@ -3,6 +3,7 @@
 
 #include "core/TemporaryFolder.h"
 #include "headless/ComputerMatches.h"
+#include "headless/KickAnalysis.h"
 #include "headless/ReplayCheck.h"
 #include "headless/ScriptRunner.h"
 #include "save/FileSystem.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr std::string_view usage
     = "usage: zorbel-headless [--save DIR] [--seed N] [--today TEXT] SCRIPT\n"
       "       zorbel-headless [--save DIR] --replay FILE\n"
+      "       zorbel-headless --analyse FILE\n"
       "       zorbel-headless --computers A B [--matches N] [--seed N]\n"
       "       (A and B each Easy, Classic or Strong; A plays as player 1)\n";
 
@@ -51,6 +53,7 @@ struct CommandLine {
     std::optional<std::string> saveFolder;
     std::optional<std::string> scriptPath;
     std::optional<std::string> replayPath;
+    std::optional<std::string> analysePath;
     std::optional<zorbel::ComputerMatches> computerMatches;
     std::optional<int> matchCount;
 };
@@ -110,6 +113,8 @@ bool readArgument(CommandLine& line, int argc, char** argv, int& i)
         line.saveFolder = argv[++i];
     else if (argument == "--replay" && hasValue)
         line.replayPath = argv[++i];
+    else if (argument == "--analyse" && hasValue)
+        line.analysePath = argv[++i];
     else if (argument == "--today" && hasValue)
         line.options.today = argv[++i];
     else if (!line.scriptPath && (argument == "-" || !argument.starts_with("--")))
@@ -165,9 +170,19 @@ int runScript(const std::string& scriptPath, CommandLine& line)
     return runner.run(script, std::cerr);
 }
 
-// Does the one thing the command line asks for: computer matches, a replay's check or a script.
+// Does the one thing the command line asks for: computer matches, a replay's check or analysis,
+// or a script.
 int run(CommandLine& line)
 {
+    if (line.analysePath) {
+        if (line.scriptPath || line.replayPath || line.computerMatches || line.matchCount
+            || line.saveFolder || !line.options.today.empty()) {
+            std::cerr << usage;
+            return 1;
+        }
+        return zorbel::analyseReplay(
+            *line.analysePath, zorbel::realFileSystem(), std::cout, std::cerr);
+    }
     if (line.computerMatches && !line.scriptPath && !line.replayPath && !line.saveFolder
         && line.options.today.empty())
         return playComputerMatches(*line.computerMatches, line);

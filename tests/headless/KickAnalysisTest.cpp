@@ -1,0 +1,138 @@
+// Guards the weighing of every kick of a replay: the strong computer never gives a point away,
+// the easy computer gives more away than the classic over the same matches, the totals are the sums
+// of their kicks, and `--analyse` prints a line a kick and a line a player, or refuses a file that
+// is no replay in one sentence.
+
+#include "headless/KickAnalysis.h"
+#include "core/TemporaryFolder.h"
+#include "game/Game.h"
+#include "game/KickReview.h"
+#include "game/ReplayText.h"
+#include "testing/GameOfItsOwn.h"
+#include "testing/RandomPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace zorbel {
+namespace {
+
+// A whole one-minute match of random but legal play by Ann against the computer at that strength.
+Replay randomMatchAgainst(ComputerStrength computer, std::uint64_t seed)
+{
+    GameOfItsOwn own(seed);
+    Game& game = own.game;
+    EXPECT_TRUE(game.chooseComputerStrength(computer));
+    EXPECT_TRUE(
+        game.start({ true, false, "Ann", "Computer", "1 minute", false, true }, 8).started());
+    RandomPlayer player(game.match(), own.view, own.scheduler, seed);
+    for (int steps = 0; !game.lastReplay() && steps < 400000; ++steps)
+        player.step();
+    EXPECT_TRUE(game.lastReplay()) << "the match never ended";
+    const ReadReplay read = readReplay("match.zs", game.lastReplay().value_or(""));
+    EXPECT_TRUE(read.replay) << read.refusal;
+    return read.replay.value_or(Replay {});
+}
+
+double givenAwayBy(const std::vector<ReviewedKick>& kicks, int player)
+{
+    return kickTotals(kicks)[player == 1 ? 0 : 1].givenAway;
+}
+
+TEST(KickAnalysis, TheStrongComputerGivesNothingAwayAndTheTotalsAreTheSums)
+{
+    const std::vector<ReviewedKick> kicks
+        = reviewKicks(randomMatchAgainst(ComputerStrength::strong, 3));
+    ASSERT_GT(kicks.size(), 20u);
+    std::array<KickTotals, 2> summed;
+    for (const ReviewedKick& kick : kicks) {
+        if (kick.player == 2) {
+            EXPECT_DOUBLE_EQ(kick.givenAway(), 0) << kick.quarter << ' ' << kick.secondsLeft;
+        }
+        EXPECT_GE(kick.givenAway(), 0);
+        KickTotals& player = summed[kick.player - 1];
+        ++player.kicks;
+        player.givenAway += kick.givenAway();
+        player.luck += kick.luck;
+    }
+    const std::array<KickTotals, 2> totals = kickTotals(kicks);
+    for (int player : { 0, 1 }) {
+        EXPECT_EQ(totals[player].kicks, summed[player].kicks);
+        EXPECT_DOUBLE_EQ(totals[player].givenAway, summed[player].givenAway);
+        EXPECT_DOUBLE_EQ(totals[player].luck, summed[player].luck);
+        EXPECT_GT(totals[player].kicks, 0);
+    }
+    // Random kicks give points away.
+    EXPECT_GT(totals[0].givenAway, 1.0);
+}
+
+TEST(KickAnalysis, TheEasyComputerGivesMoreAwayThanTheClassicOverTheSameMatches)
+{
+    double easy = 0;
+    double classic = 0;
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        easy += givenAwayBy(reviewKicks(randomMatchAgainst(ComputerStrength::easy, seed)), 2);
+        classic += givenAwayBy(reviewKicks(randomMatchAgainst(ComputerStrength::classic, seed)), 2);
+    }
+    EXPECT_GT(classic, 0);
+    EXPECT_GT(easy, classic);
+}
+
+TEST(KickAnalysis, AnalysePrintsALineAKickAndALinePlayer)
+{
+    const Replay replay = randomMatchAgainst(ComputerStrength::classic, 5);
+    const std::vector<ReviewedKick> kicks = reviewKicks(replay);
+    TemporaryFolder folder;
+    const auto file = folder.path() / "match.zs";
+    std::ofstream(file, std::ios::binary) << formatReplay(replay);
+    std::ostringstream out;
+    std::ostringstream error;
+    ASSERT_EQ(analyseReplay(file, realFileSystem(), out, error), 0) << error.str();
+    EXPECT_EQ(error.str(), "");
+    std::vector<std::string> lines;
+    std::istringstream printed(out.str());
+    for (std::string line; std::getline(printed, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), kicks.size() + 2);
+    EXPECT_TRUE(lines.front().starts_with("Q1 1:00 Ann: dice ")) << lines.front();
+    EXPECT_NE(lines.front().find(" points given away, luck "), std::string::npos);
+    const std::array<KickTotals, 2> totals = kickTotals(kicks);
+    char expected[128];
+    std::snprintf(expected, sizeof expected,
+        "Computer: %d kicks, %.1f points given away, luck %+.1f", totals[1].kicks,
+        totals[1].givenAway, totals[1].luck);
+    EXPECT_EQ(lines.back(), expected);
+}
+
+TEST(KickAnalysis, AFileThatIsNoReplayIsRefusedInOneSentence)
+{
+    TemporaryFolder folder;
+    struct Case {
+        const char* situation;
+        const char* name;
+        std::optional<std::string> bytes; // nothing: no file
+        std::string sentenceStart;
+    };
+    const Case cases[] = {
+        { "no file", "missing.zs", std::nullopt, "There is no replay " },
+        { "a script of another kind", "other.zs", "roll\n", "" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        const auto file = folder.path() / c.name;
+        if (c.bytes)
+            std::ofstream(file, std::ios::binary) << *c.bytes;
+        std::ostringstream out;
+        std::ostringstream error;
+        EXPECT_EQ(analyseReplay(file, realFileSystem(), out, error), 1);
+        EXPECT_EQ(out.str(), "");
+        const std::string sentence = error.str();
+        EXPECT_TRUE(sentence.starts_with(c.sentenceStart)) << sentence;
+        EXPECT_EQ(std::count(sentence.begin(), sentence.end(), '\n'), 1) << sentence;
+    }
+}
+
+} // namespace
+} // namespace zorbel
