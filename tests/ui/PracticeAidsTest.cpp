@@ -5,10 +5,14 @@
 
 #include "MainWindowHarness.h"
 #include "SaveFiles.h"
+#include "computer/StrongKick.h"
 #include "match/KickPath.h"
+#include "match/PadArrow.h"
 #include "ui/board/KickPathOverlay.h"
+#include "ui/main/KickHint.h"
 
 #include <QAction>
+#include <QImage>
 #include <QMenu>
 #include <QTest>
 #include <fstream>
@@ -62,6 +66,9 @@ private slots:
     void theAidsEntrySaysWhyTheTimerHidesIt();
     void aKickBackToItsOwnSquareIsRingedAroundTheBall();
     void theAidIsNeverShownOnTheComputersTurn();
+    void hShowsTheBestKickAndPlaysNothing();
+    void hHintsOnlyAHumansRolledPracticeTurn_data();
+    void hHintsOnlyAHumansRolledPracticeTurn();
 
 private:
     BoardControl* control(Control c) { return m_window->board().control(c); }
@@ -224,6 +231,73 @@ void PracticeAidsTest::theAidIsNeverShownOnTheComputersTurn()
         QVERIFY(marks().empty());
     }
     QVERIFY(computerCouldKick);
+}
+
+// After the roll of a practice match, H shows the strong computer's kick for the dice: its pads'
+// arrows framed on the board. Nothing is pressed for the player; the hint goes with the kick.
+void PracticeAidsTest::hShowsTheBestKickAndPlaysNothing()
+{
+    startMatch(2, false);
+    m_harness->queue({ 8, 2 });
+    click(Control::bounce);
+    m_harness->queue({ 3, 1 });
+    click(Control::roll);
+    const MatchState before = state();
+    QTest::keyClick(m_window, Qt::Key_H);
+    const auto hinted = m_window->kickHint().hinted();
+    QVERIFY(hinted);
+    const KickTurn turn { before.ball, 1, { before.firstLegSteps, before.secondLegSteps },
+        before.reverseKick };
+    const WeighedKick best = bestKick(PositionValues::solved(), turn);
+    QCOMPARE(hinted->dice, best.dice);
+    QCOMPARE(hinted->directions.first, best.directions.first);
+    QCOMPARE(hinted->directions.second, best.directions.second);
+    QVERIFY(state() == before);
+    for (Control arrow : padArrows)
+        QVERIFY(control(arrow)->isVisible());
+
+    // The frame around the first pad's arrow to press is drawn just outside it.
+    QImage drawn(m_window->board().size(), QImage::Format_ARGB32);
+    drawn.fill(Qt::transparent);
+    m_window->kickHint().render(&drawn, {}, {}, QWidget::RenderFlags());
+    const QRect arrow = control(padArrowFor(1, best.directions.first))->geometry();
+    QVERIFY(qAlpha(drawn.pixel(arrow.center().x(), arrow.top() - 2)) != 0);
+
+    click(padArrowFor(1, best.directions.first));
+    click(padArrowFor(2, best.directions.second));
+    click(Control::kick);
+    QVERIFY(!m_window->kickHint().hinted());
+}
+
+void PracticeAidsTest::hHintsOnlyAHumansRolledPracticeTurn_data()
+{
+    QTest::addColumn<int>("players");
+    QTest::addColumn<bool>("timerOn");
+    QTest::addColumn<bool>("rolled");
+    QTest::newRow("the turn timer on") << 2 << true << true;
+    QTest::newRow("before the roll") << 2 << false << false;
+    QTest::newRow("the computer's turn") << 1 << false << false;
+}
+
+void PracticeAidsTest::hHintsOnlyAHumansRolledPracticeTurn()
+{
+    QFETCH(int, players);
+    QFETCH(bool, timerOn);
+    QFETCH(bool, rolled);
+    startMatch(players, timerOn);
+    // The bounce goes to Ann against Bob, and to the computer against it.
+    m_harness->queue(
+        players == 2 ? std::initializer_list<int> { 8, 2 } : std::initializer_list<int> { 2, 8 });
+    click(Control::bounce);
+    if (rolled) {
+        m_harness->queue({ 3, 1 });
+        click(Control::roll);
+    }
+    for (int tick = 0; tick < 40; ++tick) {
+        QTest::keyClick(m_window, Qt::Key_H);
+        QVERIFY(!m_window->kickHint().hinted());
+        m_harness->scheduler.advance(25);
+    }
 }
 
 void PracticeAidsTest::theAidsEntrySaysWhyTheTimerHidesIt()

@@ -7,6 +7,7 @@
 #include "ui/board/KickPathOverlay.h"
 #include "ui/board/PossessionFrame.h"
 #include "ui/main/ComputerStrengths.h"
+#include "ui/main/KickHint.h"
 #include "ui/main/MainMenu.h"
 #include "ui/main/OptionSwitches.h"
 #include "ui/main/ScreenSizes.h"
@@ -173,6 +174,7 @@ void MainWindow::connectBoard()
         m_kickPath->update();
         m_possession->update();
         m_goalArrows->followTurn(shownMatch().state().player);
+        m_kickHint->followBoard();
         // A replay's bounce says nothing of whether a match of this game has begun.
         if (!m_replayOnBoard.shown())
             showHowToBegin();
@@ -180,6 +182,7 @@ void MainWindow::connectBoard()
             m_computer->showOnBoard(shownMatch().state(), shownComputer());
     });
     new KeyboardPlay(*m_board, *this);
+    m_kickHint = new KickHint(*m_board, *this, [this]() -> const Match& { return shownMatch(); });
 }
 
 void MainWindow::buildOptions()
@@ -331,6 +334,7 @@ void MainWindow::showMatch()
     m_kickPath->update();
     m_possession->update();
     m_goalArrows->followTurn(shownMatch().state().player);
+    m_kickHint->followBoard();
     if (m_computer)
         m_computer->showOnBoard(shownMatch().state(), shownComputer());
 }
@@ -377,6 +381,7 @@ void MainWindow::showAtSize(int percent)
     m_kickPath->setGeometry(m_board->rect());
     m_possession->setGeometry(m_board->rect());
     m_goalArrows->setGeometry(m_board->rect());
+    m_kickHint->setGeometry(m_board->rect());
     layout()->invalidate();
     layout()->activate();
     resize(sizeHint());

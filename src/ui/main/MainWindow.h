@@ -26,6 +26,7 @@ class ComputerStrengths;
 class KickPathOverlay;
 class PossessionFrame;
 class GoalArrows;
+class KickHint;
 class DateSource;
 class RandomSource;
 class Scheduler;
@@ -67,6 +68,7 @@ public:
     KickPathOverlay& kickPath() { return *m_kickPath; }
     PossessionFrame& possession() { return *m_possession; }
     GoalArrows& goalArrows() { return *m_goalArrows; }
+    KickHint& kickHint() { return *m_kickHint; }
     BrowserLauncher& browser() { return m_browser; }
     // The size of Options > Screen the game is shown at.
     ShownSize shownSize() const { return m_shown; }
@@ -153,6 +155,7 @@ private:
     KickPathOverlay* m_kickPath;
     PossessionFrame* m_possession;
     GoalArrows* m_goalArrows;
+    KickHint* m_kickHint = nullptr; // made with the board's keys
     ComputerStrengths* m_computer = nullptr; // made once the game has started up
     MainMenu m_menu;
     ReplayOnBoard m_replayOnBoard;
