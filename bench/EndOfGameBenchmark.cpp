@@ -2,48 +2,15 @@
 // profiles, the records with their passes over every profile, and the high scores), and over huge
 // files.
 
-#include "SaveFiles.h"
-#include "core/DateSource.h"
-#include "core/SeededRandom.h"
-#include "core/TemporaryFolder.h"
-#include "core/VirtualScheduler.h"
+#include "BenchGame.h"
 #include "game/EndOfGame.h"
-#include "game/Game.h"
-#include "headless/RecordingView.h"
 
-#include <benchmark/benchmark.h>
-
-#include <chrono>
 #include <filesystem>
 
 #include <sys/resource.h>
 
 namespace zorbel {
 namespace {
-
-// A game on a save folder of its own, in virtual time.
-struct BenchGame {
-    BenchGame()
-    {
-        if (!folder.path().empty())
-            game.startUp();
-    }
-
-    // False, with the benchmark skipped, when there is no folder to play in.
-    bool ready(benchmark::State& benchState) const
-    {
-        if (folder.path().empty())
-            benchState.SkipWithError("no temporary folder");
-        return !folder.path().empty();
-    }
-
-    TemporaryFolder folder { "zorbel-bench" };
-    VirtualScheduler scheduler;
-    SeededRandom random { 1, SeededRandom::Reseeding::Never };
-    RecordingView view;
-    FixedDate today { "13/12/2026" };
-    Game game { scheduler, random, view, folder.path(), today };
-};
 
 // A save folder with `count` profiles, "Player 0" onward, just as a timed match between the first
 // two of them ends.
@@ -52,13 +19,7 @@ struct EndingMatch {
     {
         if (bench.folder.path().empty())
             return;
-        const SaveFolder& save = bench.game.saveFolder();
-        // The game writes one profile; the others are copies of it, which spares the setup a flush
-        // for each.
-        writeProfile(save, "Player 0", PlayerProfile { 200, 200 });
-        for (int i = 1; i < count; ++i)
-            std::filesystem::copy_file(save.playersFolder() / "Player 0",
-                save.playersFolder() / ("Player " + std::to_string(i)));
+        writeProfiles(bench.game.saveFolder(), count);
         bench.game.start({ false, true, "Player 0", "Player 1", "4 minutes", true, false }, 9);
         MatchState& s = bench.game.match().context().state;
         s.finalPoints1 = 54;
@@ -68,10 +29,10 @@ struct EndingMatch {
     // The seconds one end of the game takes.
     double timedEnd()
     {
-        const auto start = std::chrono::steady_clock::now();
-        endOfGame(bench.game.match().context(), bench.game.saveFolder(), bench.today,
-            { "Player 0", "Player 1", true });
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return secondsOf([this] {
+            endOfGame(bench.game.match().context(), bench.game.saveFolder(), bench.today,
+                { "Player 0", "Player 1", true });
+        });
     }
 
     BenchGame bench;
