@@ -14,7 +14,8 @@ namespace zorbel {
 // point fly alike: the test is only ever made on a kick's first step.)
 class KickEnds {
 public:
-    // Flown on first use, which takes a few milliseconds.
+    // Flown on first use, in some tens of milliseconds: about what the solve of the computer's
+    // worths took to fly its kicks before, which now looks them up too.
     static const KickEnds& table();
 
     // Whether the table holds the kick.
