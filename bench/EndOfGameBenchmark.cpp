@@ -1,16 +1,9 @@
-// The end of a timed match on disk: with 1,000 profiles in the players folder (both profiles, the
-// records with their passes over every profile, and the high scores), and over huge files.
+// The end of a timed match on disk: with 10, 1,000 and 10,000 profiles in the players folder (both
+// profiles, the records with their passes over every profile, and the high scores), and over huge
+// files.
 
-#include "SaveFiles.h"
-#include "core/DateSource.h"
-#include "core/SeededRandom.h"
-#include "core/TemporaryFolder.h"
-#include "core/VirtualScheduler.h"
+#include "BenchGame.h"
 #include "game/EndOfGame.h"
-#include "game/Game.h"
-#include "headless/RecordingView.h"
-
-#include <benchmark/benchmark.h>
 
 #include <filesystem>
 
@@ -19,50 +12,57 @@
 namespace zorbel {
 namespace {
 
-// A game on a save folder of its own, in virtual time.
-struct BenchGame {
-    BenchGame()
+// A save folder with `count` profiles, "Player 0" onward, just as a timed match between the first
+// two of them ends.
+struct EndingMatch {
+    explicit EndingMatch(int count)
     {
-        if (!folder.path().empty())
-            game.startUp();
+        if (bench.folder.path().empty())
+            return;
+        writeProfiles(bench.game.saveFolder(), count);
+        bench.game.start({ false, true, "Player 0", "Player 1", "4 minutes", true, false }, 9);
+        MatchState& s = bench.game.match().context().state;
+        s.finalPoints1 = 54;
+        s.finalPoints2 = 37;
     }
 
-    // False, with the benchmark skipped, when there is no folder to play in.
-    bool ready(benchmark::State& benchState) const
+    // The seconds one end of the game takes.
+    double timedEnd()
     {
-        if (folder.path().empty())
-            benchState.SkipWithError("no temporary folder");
-        return !folder.path().empty();
+        return secondsOf([this] {
+            endOfGame(bench.game.match().context(), bench.game.saveFolder(), bench.today,
+                { "Player 0", "Player 1", true });
+        });
     }
 
-    TemporaryFolder folder { "zorbel-bench" };
-    VirtualScheduler scheduler;
-    SeededRandom random { 1, SeededRandom::Reseeding::Never };
-    RecordingView view;
-    FixedDate today { "13/12/2026" };
-    Game game { scheduler, random, view, folder.path(), today };
+    BenchGame bench;
 };
 
-void endOfGameWithAThousandProfiles(benchmark::State& benchState)
+// The end of a timed match beside the same end with ten profiles, in turn, so that both meet the
+// same disk: the time is that of the first, and `x_10_profiles` how many times the second's it is.
+void endOfGameWithProfiles(benchmark::State& benchState)
 {
-    BenchGame bench;
-    if (!bench.ready(benchState))
+    EndingMatch many(static_cast<int>(benchState.range(0)));
+    EndingMatch ten(10);
+    if (!many.bench.ready(benchState) || !ten.bench.ready(benchState))
         return;
-    Game& game = bench.game;
-    const FixedDate& today = bench.today;
-    for (int i = 0; i < 1000; ++i)
-        writeProfile(
-            game.saveFolder(), "Player " + std::to_string(i), PlayerProfile { 200, 200 + i % 300 });
-    game.start({ false, true, "Player 1", "Player 2", "4 minutes", true, false }, 9);
-    MatchContext& match = game.match().context();
-    match.state.finalPoints1 = 54;
-    match.state.finalPoints2 = 37;
-    const StartedMatch started { "Player 1", "Player 2", true };
-
-    for (auto _ : benchState)
-        endOfGame(match, game.saveFolder(), today, started);
+    double manySeconds = 0;
+    double tenSeconds = 0;
+    for (auto _ : benchState) {
+        const double seconds = many.timedEnd();
+        manySeconds += seconds;
+        benchState.SetIterationTime(seconds);
+        tenSeconds += ten.timedEnd();
+    }
+    if (tenSeconds > 0)
+        benchState.counters["x_10_profiles"] = manySeconds / tenSeconds;
 }
-BENCHMARK(endOfGameWithAThousandProfiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(endOfGameWithProfiles)
+    ->Arg(10)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // A profile and the high-score table each a 1 GiB file (sparse, so the disk holds none of it): the
 // end of the game reads no more than a save file's worth of either, sets both aside and goes on.

@@ -1,12 +1,20 @@
 // A replay's size, and the time to show its last turn at once: a match of four 4-minute quarters
 // played at a person's pace, between two players and against the computer, and one of random
-// clicks as fast as the board takes them.
+// clicks as fast as the board takes them. And the runner's check of a whole match's replay beside
+// the runner's own empty start.
 
+#include "BenchGame.h"
 #include "PacedReplay.h"
+#include "core/TemporaryFolder.h"
 #include "game/ReplayPlayback.h"
+#include "headless/ReplayCheck.h"
+#include "headless/ScriptRunner.h"
 #include "testing/RandomPlayer.h"
 
 #include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace zorbel {
 namespace {
@@ -65,6 +73,41 @@ void randomClicksAsFastAsTheBoardTakesThem(benchmark::State& state)
     seekToTheLastTurn(state, replay);
 }
 BENCHMARK(randomClicksAsFastAsTheBoardTakesThem)->Unit(benchmark::kMillisecond);
+
+// What `zorbel-headless` does with an empty script: a fresh save folder, the game's start-up on
+// it, and nothing more.
+void emptyStart()
+{
+    const TemporaryFolder folder("zorbel-bench");
+    std::ostringstream out;
+    ScriptRunner runner({ .programFolder = folder.path(), .seed = 1, .today = {} }, out);
+    std::istringstream script;
+    runner.run(script, out);
+}
+
+// `zorbel-headless --replay` on a 4 x 4-minute match between two players, beside an empty start
+// in turn: the time is the check's, and `x_empty_start` how many times the start's it is.
+void checkAWholeMatchsReplay(benchmark::State& state)
+{
+    const TemporaryFolder folder("zorbel-bench");
+    const auto file = folder.path() / "match.zs";
+    std::ofstream(file, std::ios::binary) << pacedReplay(2, 4, 3);
+    double checkSeconds = 0;
+    double startSeconds = 0;
+    for (auto _ : state) {
+        const double seconds = secondsOf([&] {
+            const ReplayCheck check = checkReplay(file, realFileSystem());
+            if (check.refusal)
+                state.SkipWithError(check.refusal->c_str());
+        });
+        checkSeconds += seconds;
+        state.SetIterationTime(seconds);
+        startSeconds += secondsOf(emptyStart);
+    }
+    if (startSeconds > 0)
+        state.counters["x_empty_start"] = checkSeconds / startSeconds;
+}
+BENCHMARK(checkAWholeMatchsReplay)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace zorbel

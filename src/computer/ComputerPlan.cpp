@@ -4,6 +4,8 @@
 #include "computer/StrongKick.h"
 #include "match/MatchContext.h"
 
+#include <array>
+#include <optional>
 #include <utility>
 
 namespace zorbel::computerPlan {
@@ -98,20 +100,47 @@ bool crossesEdge(Direction first, Square start, Square landing)
     return false;
 }
 
-bool accepts(MatchState& s, int target, Square start)
+// Where a candidate turns and lands by the plan's straight reckoning, walls and edges aside.
+struct Reckoning {
+    Square turnPoint;
+    Square landing;
+};
+
+// Every candidate's reckoning from the start, by its pair of directions, with the dice in the
+// state's order (0) and exchanged (1): the search meets the same 32 for every target, so they are
+// reckoned once a search.
+using Reckonings = std::array<std::array<Reckoning, directionPairs.size()>, 2>;
+Reckonings reckon(const MatchState& s, Square start)
 {
-    const Square turnPoint = stepped(start, s.firstDirection, s.firstLegSteps);
-    const Square landing = stepped(turnPoint, s.secondDirection, s.secondLegSteps);
-    s.candidateLanding = landing;
-    if (!meetsTarget(target, landing, s.secondDirection))
-        return false;
-    // A kick turns back only on a light square.
-    if (opposite(s.firstDirection, s.secondDirection)) {
-        s.turnPoint = turnPoint;
-        if (squareKind(turnPoint) != SquareKind::light)
-            return false;
+    Reckonings reckonings;
+    for (const bool exchanged : { false, true }) {
+        const int firstLeg = exchanged ? s.secondLegSteps : s.firstLegSteps;
+        const int secondLeg = exchanged ? s.firstLegSteps : s.secondLegSteps;
+        for (std::size_t pair = 0; pair < directionPairs.size(); ++pair) {
+            const Square turnPoint = stepped(start, directionPairs[pair].first, firstLeg);
+            reckonings[exchanged][pair]
+                = { turnPoint, stepped(turnPoint, directionPairs[pair].second, secondLeg) };
+        }
     }
-    return !crossesEdge(s.firstDirection, start, landing);
+    return reckonings;
+}
+
+// What the plan makes of a candidate for a target: whether it kicks it, and whether it looked at
+// the turn point (for a reversing candidate that reaches the target).
+struct Verdict {
+    bool accepted = false;
+    bool turnPointSeen = false;
+};
+
+Verdict judge(int target, Square start, DirectionPair pair, const Reckoning& reckoning)
+{
+    if (!meetsTarget(target, reckoning.landing, pair.second))
+        return {};
+    // A kick turns back only on a light square.
+    const bool reversing = opposite(pair.first, pair.second);
+    if (reversing && squareKind(reckoning.turnPoint) != SquareKind::light)
+        return { false, true };
+    return { !crossesEdge(pair.first, start, reckoning.landing), reversing };
 }
 
 void exchangeDice(MatchState& s)
@@ -172,21 +201,49 @@ void fallback(MatchContext& match, Square start)
 // target is passed.
 bool search(MatchState& s, Square start)
 {
-    while (s.target <= targetCount) {
-        const DirectionPair pair = directionPairs[(s.candidate + 1) / 2 - 1];
-        s.firstDirection = pair.first;
-        s.secondDirection = pair.second;
-        if (accepts(s, s.target, start))
-            return true;
-        s.thinkTimeMs += rejectionMs;
-        s.candidate += 1;
-        if (s.candidate > candidatesPerTarget) {
-            s.candidate = 1;
-            s.target += 1;
+    if (s.target > targetCount)
+        return false;
+    // The search runs on its own counts and leaves the state as its every step would have.
+    const Reckonings reckonings = reckon(s, start);
+    int target = s.target;
+    int candidate = s.candidate;
+    int rejections = 0; // each one exchanges the dice
+    std::size_t pair = 0;
+    std::optional<Square> turnPoint;
+    Verdict verdict;
+    for (;;) {
+        pair = static_cast<std::size_t>((candidate + 1) / 2 - 1);
+        const Reckoning& reckoning = reckonings[rejections % 2][pair];
+        verdict = judge(target, start, directionPairs[pair], reckoning);
+        if (verdict.turnPointSeen)
+            turnPoint = reckoning.turnPoint;
+        if (verdict.accepted || (target == targetCount && candidate == candidatesPerTarget))
+            break;
+        ++rejections;
+        if (++candidate > candidatesPerTarget) {
+            candidate = 1;
+            ++target;
         }
-        exchangeDice(s);
     }
-    return false;
+    s.firstDirection = directionPairs[pair].first;
+    s.secondDirection = directionPairs[pair].second;
+    s.candidateLanding = reckonings[rejections % 2][pair].landing;
+    if (turnPoint)
+        s.turnPoint = *turnPoint;
+    if (!verdict.accepted) {
+        // The last candidate rejected too: past every target, the dice exchanged once more.
+        ++rejections;
+        candidate = 1;
+        target = targetCount + 1;
+    }
+    s.thinkTimeMs += rejectionMs * rejections;
+    s.candidate = candidate;
+    s.target = target;
+    if (rejections % 2 == 1)
+        std::swap(s.firstLegSteps, s.secondLegSteps);
+    if (rejections > 0)
+        s.secondDie = s.secondLegSteps;
+    return verdict.accepted;
 }
 
 // Easy now and then passes over the target it found for the next one it can reach, which takes

@@ -2,7 +2,7 @@
 
 #include "computer/DirectionPairs.h"
 #include "match/Dice.h"
-#include "match/KickPath.h"
+#include "match/KickEnds.h"
 #include "match/LandingRules.h"
 #include "match/MatchState.h"
 
@@ -20,36 +20,14 @@ constexpr int squareCount = 169;
 // Where a kick can end: a playing square by its number, or one of the four kinds of scoring
 // square after them.
 constexpr int endCount = squareCount + 4;
-constexpr int gridColumns = (rightGoalColumn - leftGoalColumn) / stepTwips + 1;
-constexpr int gridRows = (bottomRow - topRow) / stepTwips + 3;
-constexpr int topWallRow = topRow - stepTwips;
 // A throw that draws more often than this is left out of the odds: only a run of rethrows at a
 // match's opening gets near it, at a chance of one in 36 to the ninth.
 constexpr std::size_t longestThrow = 20;
 constexpr int mostRounds = 5000;
 
-// The number of each playing square, by its cell of the grid; -1 off the ground.
-const std::array<int, gridColumns * gridRows>& squareNumbers()
-{
-    static const auto numbers = [] {
-        std::array<int, gridColumns * gridRows> cells;
-        cells.fill(-1);
-        const auto squares = playingSquares();
-        for (std::size_t i = 0; i < squares.size(); ++i) {
-            const Square square = squares[i];
-            cells[(square.y - topWallRow) / stepTwips * gridColumns
-                + (square.x - leftGoalColumn) / stepTwips]
-                = static_cast<int>(i);
-        }
-        return cells;
-    }();
-    return numbers;
-}
-
 int squareNumber(Square square)
 {
-    return squareNumbers()[(square.y - topWallRow) / stepTwips * gridColumns
-        + (square.x - leftGoalColumn) / stepTwips];
+    return *playingSquareNumber(square);
 }
 
 int endNumber(Square end)
@@ -75,6 +53,7 @@ struct Roll {
 // The rolls from a square, each with the ends its candidates reach by the flight's own rules.
 std::vector<Roll> rollsFrom(Square ball, const std::vector<Odds<DicePair>>& throws)
 {
+    const KickEnds& ends = KickEnds::table();
     std::vector<Roll> rolls;
     std::vector<DicePair> met;
     for (const auto& [dice, chance] : throws) {
@@ -92,7 +71,7 @@ std::vector<Roll> rollsFrom(Square ball, const std::vector<Odds<DicePair>>& thro
         const std::size_t orderCount = ordered.first == ordered.second ? 1 : 2;
         for (const DicePair order : std::span(orders).first(orderCount)) {
             for (const DirectionPair pair : directionPairs) {
-                const auto end = static_cast<std::uint8_t>(endNumber(kickEnd({ ball, order.first,
+                const auto end = static_cast<std::uint8_t>(endNumber(ends.end({ ball, order.first,
                     order.second, pair.first, pair.second, ReverseKick::settled })));
                 if (std::ranges::find(roll.ends, end) == roll.ends.end())
                     roll.ends.push_back(end);
@@ -167,6 +146,10 @@ PositionValues PositionValues::solve()
         values.m_lastChange = change;
         ++values.m_rounds;
     } while (values.m_lastChange > tolerance && values.m_rounds < mostRounds);
+    for (const int kicker : { 1, 2 }) {
+        for (int end = 0; end < endCount; ++end)
+            values.m_endWorths[kicker - 1].push_back(values.endWorth(kicker, end, worths));
+    }
     return values;
 }
 
@@ -205,7 +188,7 @@ double PositionValues::wonBounce(int player) const
 
 double PositionValues::kickWorth(int kicker, Square end) const
 {
-    return endWorth(kicker, endNumber(end), m_worths);
+    return m_endWorths[kicker - 1][endNumber(end)];
 }
 
 } // namespace zorbel

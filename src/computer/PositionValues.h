@@ -47,6 +47,8 @@ private:
     static PositionValues solve();
     double endWorth(int kicker, int end, const Worths& worths) const;
 
+    // The worth to each kicker of each end, by the solved worths: what every decision looks up.
+    std::array<std::vector<double>, 2> m_endWorths;
     // Who has the ball after a kick rests on each kind of square, by kicker.
     std::array<std::array<std::vector<Odds<int>>, 2>, 4> m_holders;
     Worths m_worths;

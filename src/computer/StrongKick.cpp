@@ -1,6 +1,6 @@
 #include "computer/StrongKick.h"
 
-#include "match/KickPath.h"
+#include "match/KickEnds.h"
 
 namespace zorbel {
 
@@ -9,9 +9,10 @@ std::vector<WeighedKick> weighedCandidates(const PositionValues& values, const K
     std::vector<WeighedKick> candidates;
     candidates.reserve(2 * directionPairs.size());
     const DicePair exchanged { turn.thrown.second, turn.thrown.first };
+    const KickEnds& ends = KickEnds::table();
     for (const DirectionPair pair : directionPairs) {
         for (const DicePair dice : { turn.thrown, exchanged }) {
-            const Square end = kickEnd(
+            const Square end = ends.end(
                 { turn.ball, dice.first, dice.second, pair.first, pair.second, turn.reverseKick });
             candidates.push_back({ dice, pair, values.kickWorth(turn.kicker, end) });
         }

@@ -1,10 +1,10 @@
 #include "headless/ReplayCheck.h"
 
-#include "core/TemporaryFolder.h"
 #include "game/ReplayPlayback.h"
 #include "game/ReplayText.h"
 #include "headless/ReplayFile.h"
 #include "headless/ScriptRunner.h"
+#include "save/MemoryFileSystem.h"
 
 #include <algorithm>
 #include <sstream>
@@ -24,13 +24,11 @@ ReplayCheck checkReplay(const std::filesystem::path& file, const FileSystem& fil
     if (auto mismatch = replayMismatch(shown, *replay.replay))
         return { std::move(mismatch), {} };
 
-    // The match is played on a folder of its own, so the replay writes nothing a player keeps.
-    const TemporaryFolder folder("zorbel-replay");
-    if (folder.path().empty())
-        return { "The replay " + shown + " cannot be checked: no temporary folder could be made.",
-            {} };
+    // The match is played on a save folder in memory, so the replay writes nothing at all.
+    const std::filesystem::path programFolder = "/zorbel-replay";
+    MemoryFileSystem files(programFolder);
     std::ostringstream ignored;
-    ScriptRunner runner({ .programFolder = folder.path(), .seed = 1, .today = {} }, ignored);
+    ScriptRunner runner({ .programFolder = programFolder, .seed = 1, .today = {} }, ignored, files);
     std::istringstream script(*read.text);
     std::ostringstream error;
     if (runner.run(script, error) != 0) {

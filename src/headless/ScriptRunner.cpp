@@ -40,12 +40,12 @@ void requireArguments(const std::vector<std::string>& words, std::size_t count, 
 
 } // namespace
 
-ScriptRunner::ScriptRunner(const Options& options, std::ostream& out)
+ScriptRunner::ScriptRunner(const Options& options, std::ostream& out, FileSystem& fileSystem)
     : m_out(out)
     , m_fallbackRandom(options.seed, SeededRandom::Reseeding::Never)
     , m_random(m_fallbackRandom)
     , m_today(options.today)
-    , m_game(m_scheduler, m_random, m_view, options.programFolder, m_today)
+    , m_game(m_scheduler, m_random, m_view, options.programFolder, m_today, fileSystem)
     , m_refusal(m_game.startUp())
 {
 }

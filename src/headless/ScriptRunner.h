@@ -27,7 +27,9 @@ public:
         std::string today;
     };
 
-    ScriptRunner(const Options& options, std::ostream& out);
+    // The save folder's files go through `fileSystem`.
+    ScriptRunner(
+        const Options& options, std::ostream& out, FileSystem& fileSystem = realFileSystem());
 
     // Runs every line; on the first error writes "line N: message" to `err` and stops. When another
     // copy of the game holds the save folder, runs nothing and says so.

@@ -73,24 +73,6 @@ bool onGrid(Square square)
 }
 } // namespace
 
-Square stepped(Square from, Direction direction, int steps)
-{
-    const int distance = stepTwips * steps;
-    switch (direction) {
-    case Direction::up:
-        return { from.x, from.y - distance };
-    case Direction::down:
-        return { from.x, from.y + distance };
-    case Direction::left:
-        return { from.x - distance, from.y };
-    case Direction::right:
-        return { from.x + distance, from.y };
-    case Direction::none:
-        break;
-    }
-    return from;
-}
-
 bool opposite(Direction first, Direction second)
 {
     using enum Direction;
@@ -118,6 +100,29 @@ std::span<const Square> playingSquares()
         return all;
     }();
     return squares;
+}
+
+std::optional<int> playingSquareNumber(Square square)
+{
+    // Every cell of the grid from the top wall's row down, each holding its square's number.
+    constexpr int columns = (rightGoalColumn - leftGoalColumn) / stepTwips + 1;
+    constexpr int gridRows = (bottomRow - topWallRow) / stepTwips + 2;
+    static const std::array<int, columns* gridRows> numbers = [] {
+        std::array<int, columns * gridRows> cells;
+        cells.fill(-1);
+        const auto squares = playingSquares();
+        for (std::size_t i = 0; i < squares.size(); ++i)
+            cells[(squares[i].y - topWallRow) / stepTwips * columns
+                + (squares[i].x - leftGoalColumn) / stepTwips]
+                = static_cast<int>(i);
+        return cells;
+    }();
+    if (!onGrid(square) || square.x < leftGoalColumn || square.x > rightGoalColumn
+        || square.y < topWallRow || square.y > bottomRow + stepTwips)
+        return std::nullopt;
+    const int number = numbers[(square.y - topWallRow) / stepTwips * columns
+        + (square.x - leftGoalColumn) / stepTwips];
+    return number >= 0 ? std::optional<int>(number) : std::nullopt;
 }
 
 Square mirrored(Square square)

@@ -54,8 +54,25 @@ inline constexpr Square leftKickIn { leftEndColumn, middleRow };
 inline constexpr Square rightKickIn { rightEndColumn, middleRow };
 } // namespace board
 
-// The square `steps` steps away in the direction, in a straight line (no boundary).
-Square stepped(Square from, Direction direction, int steps = 1);
+// The square `steps` steps away in the direction, in a straight line (no boundary). Inline: the
+// computer's plan takes thousands of these a decision.
+constexpr Square stepped(Square from, Direction direction, int steps = 1)
+{
+    const int distance = board::stepTwips * steps;
+    switch (direction) {
+    case Direction::up:
+        return { from.x, from.y - distance };
+    case Direction::down:
+        return { from.x, from.y + distance };
+    case Direction::left:
+        return { from.x - distance, from.y };
+    case Direction::right:
+        return { from.x + distance, from.y };
+    case Direction::none:
+        break;
+    }
+    return from;
+}
 
 // Up and down, or left and right, in either order.
 bool opposite(Direction first, Direction second);
@@ -65,6 +82,9 @@ bool isPlayingSquare(Square square);
 
 // The 169 squares of the ground, row by row from the top, each row from the left.
 std::span<const Square> playingSquares();
+
+// The square's place in `playingSquares()`; nothing for a position off the ground.
+std::optional<int> playingSquareNumber(Square square);
 
 // The board is its own mirror image about the halfway column, the two ends exchanged: player 1
 // sees the ground as player 2 sees it in the mirror.

@@ -52,6 +52,35 @@ bool missingByTheSystem(int error)
     return error == ENOENT || error == ENOTDIR;
 }
 
+// Calls `onEntry` with every entry of the folder but "." and ".."; false when the folder cannot
+// be listed to its end.
+template <typename OnEntry> bool eachEntry(const std::filesystem::path& folder, OnEntry onEntry)
+{
+    DIR* directory = ::opendir(folder.c_str());
+    if (!directory)
+        return false;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(directory);
+        if (!entry)
+            break;
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..")
+            onEntry(*entry);
+    }
+    const bool listed = errno == 0;
+    ::closedir(directory);
+    return listed;
+}
+
+// What a listing's known type is, as a look (which never follows a link) would find it.
+Entry kindOf(unsigned char type)
+{
+    if (type == DT_REG)
+        return Entry::file;
+    return type == DT_DIR ? Entry::folder : Entry::other;
+}
+
 class DescriptorLock final : public HeldLock {
 public:
     explicit DescriptorLock(int descriptor)
@@ -108,24 +137,24 @@ FileRead RealFileSystem::read(const std::filesystem::path& path, std::size_t lim
 std::optional<std::vector<std::string>> RealFileSystem::list(
     const std::filesystem::path& folder) const
 {
-    DIR* directory = ::opendir(folder.c_str());
-    if (!directory)
-        return std::nullopt;
     std::vector<std::string> names;
-    for (;;) {
-        errno = 0;
-        const dirent* entry = ::readdir(directory);
-        if (!entry)
-            break;
-        const std::string_view name = entry->d_name;
-        if (name != "." && name != "..")
-            names.emplace_back(name);
-    }
-    const bool listed = errno == 0;
-    ::closedir(directory);
-    if (!listed)
+    if (!eachEntry(folder, [&](const dirent& entry) { names.emplace_back(entry.d_name); }))
         return std::nullopt;
     return names;
+}
+
+std::optional<std::vector<ListedEntry>> RealFileSystem::listEntries(
+    const std::filesystem::path& folder) const
+{
+    std::vector<ListedEntry> entries;
+    const bool listed = eachEntry(folder, [&](const dirent& entry) {
+        const std::string name = entry.d_name;
+        const Entry kind = entry.d_type == DT_UNKNOWN ? look(folder / name) : kindOf(entry.d_type);
+        entries.push_back({ name, kind });
+    });
+    if (!listed)
+        return std::nullopt;
+    return entries;
 }
 
 bool RealFileSystem::makeFolder(const std::filesystem::path& folder)
@@ -189,6 +218,21 @@ LockRequest RealFileSystem::lock(const std::filesystem::path& file)
                                       : LockRequest::Result::failed,
             nullptr };
     return { LockRequest::Result::taken, std::move(held) };
+}
+
+std::optional<std::vector<ListedEntry>> FileSystem::listEntries(
+    const std::filesystem::path& folder) const
+{
+    auto names = list(folder);
+    if (!names)
+        return std::nullopt;
+    std::vector<ListedEntry> entries;
+    entries.reserve(names->size());
+    for (std::string& name : *names) {
+        const Entry kind = look(folder / name);
+        entries.push_back({ std::move(name), kind });
+    }
+    return entries;
 }
 
 RealFileSystem& realFileSystem()

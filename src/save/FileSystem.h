@@ -35,6 +35,12 @@ struct FileRead {
     bool read() const { return result == Result::read; }
 };
 
+// A name in a folder with what stands under it.
+struct ListedEntry {
+    std::string name;
+    Entry kind = Entry::missing;
+};
+
 // A lock held on a file for as long as this lives.
 class HeldLock {
 public:
@@ -61,6 +67,10 @@ public:
     // The names in the folder; nothing when it cannot be listed.
     virtual std::optional<std::vector<std::string>> list(
         const std::filesystem::path& folder) const = 0;
+    // The names in the folder, each with what `look` would find under it; nothing when the folder
+    // cannot be listed. A look at each name unless the system's listing already tells.
+    virtual std::optional<std::vector<ListedEntry>> listEntries(
+        const std::filesystem::path& folder) const;
     // Makes the folder; true when it is made or a folder already stands there.
     virtual bool makeFolder(const std::filesystem::path& folder) = 0;
     // A new file beside `file`, named with the prefix, holding the bytes flushed to the disk: the
@@ -86,6 +96,9 @@ public:
     Entry look(const std::filesystem::path& path) const override;
     FileRead read(const std::filesystem::path& path, std::size_t limit) const override;
     std::optional<std::vector<std::string>> list(
+        const std::filesystem::path& folder) const override;
+    // The kinds as the folder's listing reports them, with a look only where it cannot tell.
+    std::optional<std::vector<ListedEntry>> listEntries(
         const std::filesystem::path& folder) const override;
     bool makeFolder(const std::filesystem::path& folder) override;
     std::optional<std::filesystem::path> writeBeside(const std::filesystem::path& file,

@@ -82,15 +82,16 @@ bool isHidden(char32_t point)
 
 std::optional<std::string> playerNameProblem(std::string_view name)
 {
-    const std::string quoted = std::string("\"").append(name) + "\"";
+    // Made only for the sentences that name it: the players folder's every entry passes here.
+    const auto quoted = [name] { return std::string("\"").append(name) + "\""; };
     if (name.empty())
         return "A player name cannot be empty.";
     if (name.find_first_of("/\\") != std::string_view::npos)
-        return "The name " + quoted + " holds a / or \\, which a player name cannot.";
+        return "The name " + quoted() + " holds a / or \\, which a player name cannot.";
     if (name == "." || name == "..")
-        return "The name " + quoted + " cannot be a player name.";
+        return "The name " + quoted() + " cannot be a player name.";
     if (name.front() == ' ' || name.back() == ' ')
-        return "The name " + quoted + " starts or ends with a space, which a player name cannot.";
+        return "The name " + quoted() + " starts or ends with a space, which a player name cannot.";
     if (std::any_of(name.begin(), name.end(), isControl))
         return "A player name cannot hold control characters.";
     const auto points = decodeUtf8(name);
@@ -103,7 +104,7 @@ std::optional<std::string> playerNameProblem(std::string_view name)
         return "A player name can be at most " + std::to_string(longestPlayerName)
             + " characters long.";
     if (name.size() > longestFileName)
-        return "The name " + quoted + " is too long to be a file name.";
+        return "The name " + quoted() + " is too long to be a file name.";
     return std::nullopt;
 }
 

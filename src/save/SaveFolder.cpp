@@ -4,20 +4,28 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace zorbel {
 
 namespace {
-// Whether one name comes before another in a list of players: without regard to case, then, for
-// names that differ only in case, by their exact bytes.
-bool listedBefore(const std::string& a, const std::string& b)
+// Puts the names in the order of a list of players: without regard to case, then, for names that
+// differ only in case, by their exact bytes. Each name's folded form is made once, not at every
+// comparison.
+void sortAsPlayers(std::vector<std::string>& names)
 {
-    const auto folded = [](char byte) { return std::tolower(static_cast<unsigned char>(byte)); };
-    if (std::ranges::lexicographical_compare(a, b, {}, folded, folded))
-        return true;
-    if (std::ranges::lexicographical_compare(b, a, {}, folded, folded))
-        return false;
-    return a < b;
+    std::vector<std::pair<std::string, std::string>> keyed; // folded, as written
+    keyed.reserve(names.size());
+    for (std::string& name : names) {
+        std::string folded = name;
+        for (char& byte : folded)
+            byte = static_cast<char>(std::tolower(static_cast<unsigned char>(byte)));
+        keyed.emplace_back(std::move(folded), std::move(name));
+    }
+    // Strings compare their bytes as unsigned, as the folded bytes compared one by one would.
+    std::ranges::sort(keyed);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        names[i] = std::move(keyed[i].second);
 }
 
 // `isEmpty` tells the files that hold nothing by design (an empty table) from garbled ones.
@@ -142,16 +150,17 @@ std::vector<std::string> SaveFolder::players() const
 
 std::optional<std::vector<std::string>> SaveFolder::listPlayers() const
 {
-    auto entries = m_fileSystem.list(playersFolder());
+    auto entries = m_fileSystem.listEntries(playersFolder());
     if (!entries)
         return std::nullopt;
     std::vector<std::string> names;
-    for (std::string& name : *entries) {
-        if (!playerNameProblem(name) && m_fileSystem.look(playersFolder() / name) != Entry::folder)
-            names.push_back(std::move(name));
+    names.reserve(entries->size());
+    for (ListedEntry& entry : *entries) {
+        if (entry.kind != Entry::folder && !playerNameProblem(entry.name))
+            names.push_back(std::move(entry.name));
     }
     // The file system's own order is a hash on some systems and differs between machines.
-    std::ranges::sort(names, listedBefore);
+    sortAsPlayers(names);
     return names;
 }
 

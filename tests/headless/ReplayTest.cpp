@@ -1,6 +1,7 @@
 // Guards replays: a whole match recorded as it is played replays to exactly the same final state,
 // and a replay that is not whole, not this format or not its match is refused in one sentence.
 
+#include "FilesUnder.h"
 #include "core/DateSource.h"
 #include "core/SeededRandom.h"
 #include "core/TemporaryFolder.h"
@@ -151,6 +152,26 @@ TEST(Replay, AFourQuarterFourMinuteMatchChecksFromItsFile)
         ASSERT_NE(found, check.finalState.end());
         EXPECT_EQ(found->second, original->second) << name;
     }
+}
+
+// A check plays into a save folder in memory: it needs no folder on the disk, and so still checks
+// where none can be made.
+TEST(Replay, ACheckWritesNoFolderOnTheDisk)
+{
+    const PlayedMatch played = playRandomMatch(2, 1, true, 3);
+    TemporaryFolder folder;
+    const auto file = folder.path() / "match.zs";
+    std::ofstream(file, std::ios::binary) << played.replay;
+    const char* const temporary = std::getenv("TMPDIR");
+    const std::string kept = temporary ? temporary : "";
+    ::setenv("TMPDIR", (folder.path() / "missing").c_str(), 1);
+    const ReplayCheck check = checkReplay(file, realFileSystem());
+    if (temporary)
+        ::setenv("TMPDIR", kept.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
+    EXPECT_FALSE(check.refusal) << *check.refusal;
+    EXPECT_EQ(testing::filesUnder(folder.path()), std::vector<std::string> { "match.zs" });
 }
 
 // A match starts from what the one before it left in its working state and its timers; its replay

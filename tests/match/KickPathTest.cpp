@@ -1,12 +1,14 @@
 // Guards the kick-path aid, and the strong computer's view of its own kicks: for every square the
 // ball can rest on, every pair of dice a roll can give and every pair of pad directions, the path
-// foretold is the one the real kick takes, a human's or the computer's, and the same in the mirror.
+// foretold is the one the real kick takes, a human's or the computer's, and the same in the mirror;
+// and the table of kick ends the computer looks up ends every kick where the flight does.
 
 #include "match/KickPath.h"
 #include "computer/Computer.h"
 #include "core/ScriptedRandom.h"
 #include "core/SeededRandom.h"
 #include "core/VirtualScheduler.h"
+#include "match/KickEnds.h"
 #include "match/Match.h"
 #include "match/NewMatchReset.h"
 #include "testing/RecordingHost.h"
@@ -193,6 +195,8 @@ TEST_F(KickPathTest, TheComputersKickIsForetoldToo)
                             second.direction, ReverseKick::settled };
                         const std::vector<Square> foretold = kickPath(aim);
                         const std::vector<Square> taken = computersPath(aim);
+                        // The table of kick ends the computer looks up holds the same end.
+                        EXPECT_EQ(KickEnds::table().end(aim), taken.empty() ? from : taken.back());
                         if (foretold == taken)
                             continue;
                         ADD_FAILURE()
@@ -240,6 +244,41 @@ TEST(KickPath, TheBoardPlaysTheSameInTheMirror)
             }
         }
     }
+}
+
+TEST(KickPath, TheTableOfKickEndsHoldsWhatTheFlightsRulesSay)
+{
+    // Every kick the table holds ends where the flight's rules end it, the reverse-kick test
+    // settled or without a turn point; a kick whose test is still to come, or with a pad not
+    // chosen, is flown instead.
+    const KickEnds& table = KickEnds::table();
+    int mismatches = 0;
+    for (const Square from : playingSquares()) {
+        for (int firstDie = 0; firstDie <= 6; ++firstDie) {
+            for (int secondDie = 0; secondDie <= 6; ++secondDie) {
+                for (const PadArrow& first : padArrows) {
+                    for (const PadArrow& second : padArrows) {
+                        for (const ReverseKick test : { ReverseKick::settled,
+                                 ReverseKick::withoutTurnPoint, ReverseKick::pending }) {
+                            const KickAim aim { from, firstDie, secondDie, first.direction,
+                                second.direction, test };
+                            EXPECT_EQ(KickEnds::holds(aim), test != ReverseKick::pending);
+                            if (table.end(aim) == kickEnd(aim))
+                                continue;
+                            ADD_FAILURE() << "from (" << from.x << ", " << from.y << "), "
+                                          << firstDie << " " << int(first.direction) << " then "
+                                          << secondDie << " " << int(second.direction);
+                            ASSERT_LT(++mismatches, 5);
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_FALSE(KickEnds::holds(
+        { board::centre, 3, 2, Direction::up, Direction::none, ReverseKick::settled }));
+    EXPECT_FALSE(KickEnds::holds(
+        { { 560, 1825 }, 3, 2, Direction::up, Direction::up, ReverseKick::settled }));
 }
 
 TEST(KickPath, NothingIsForetoldUntilBothPadsAreChosen)

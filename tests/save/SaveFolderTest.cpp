@@ -77,6 +77,17 @@ TEST_F(SaveFolderTest, PlayersAreListedByNameWithoutRegardToCaseThenByExactName)
         (std::vector<std::string> { "amy", "Ann", "ann", "bob", "carl", "Computer", "Zed" }));
 }
 
+TEST_F(SaveFolderTest, LetterCaseIsFoldedByteByByteBeforeTheNamesCompare)
+{
+    // Folded, "[" and "_" come before every letter, and a byte past ASCII after them all; upper
+    // case before lower breaks a tie.
+    save.prepare();
+    for (const char* name : { "z", "\xC3\xA9", "ab", "AZ", "a_b", "Ab", "a[" })
+        put(save.playersFolder() / name, "0\r\n");
+    EXPECT_EQ(save.players(),
+        (std::vector<std::string> { "a[", "a_b", "Ab", "ab", "AZ", "z", "\xC3\xA9" }));
+}
+
 TEST_F(SaveFolderTest, ReplacingAFileLeavesNoTemporaryFileBehind)
 {
     save.prepare();
@@ -176,6 +187,24 @@ TEST_F(SaveFolderTest, WhatIsNotAFileIsNeverMissingNorWrittenOver)
         }
     }
     EXPECT_EQ(contentOf(program.path() / "elsewhere"), "kept");
+}
+
+TEST_F(SaveFolderTest, TheListingTellsWhatStandsUnderEachNameAsALookWould)
+{
+    save.prepare();
+    put(save.playersFolder() / "Ann", "0\r\n");
+    for (const auto& kind : notAFile)
+        kind.make(save.playersFolder() / kind.what);
+    const auto entries = save.fileSystem().listEntries(save.playersFolder());
+    ASSERT_TRUE(entries);
+    EXPECT_EQ(entries->size(), std::size(notAFile) + 1);
+    for (const ListedEntry& entry : *entries) {
+        SCOPED_TRACE(entry.name);
+        EXPECT_EQ(entry.kind, save.fileSystem().look(save.playersFolder() / entry.name));
+    }
+    // A link or a pipe is a player whose profile cannot be read; a folder is none.
+    EXPECT_EQ(save.players(), (std::vector<std::string> { "a link", "a pipe", "Ann" }));
+    EXPECT_FALSE(save.fileSystem().listEntries(save.playersFolder() / "Ann"));
 }
 
 TEST_F(SaveFolderTest, AGarbledFileIsSetAsideOnlyInPlainFolders)
