@@ -2,6 +2,7 @@
 
 #include "game/ReplayPlayback.h"
 #include "game/SaveSentences.h"
+#include "ui/board/BoardReader.h"
 #include "ui/board/KeyboardPlay.h"
 #include "ui/board/KickPathOverlay.h"
 #include "ui/board/PossessionFrame.h"
@@ -165,7 +166,9 @@ void MainWindow::connectBoard()
         if (!m_replayOnBoard.shown())
             m_game.match().click(control);
     });
+    m_reader = new BoardReader(*m_board, m_view, [this]() -> const Match& { return shownMatch(); });
     m_view.onBoardChange([this] {
+        m_reader->boardChanged();
         m_kickPath->update();
         m_possession->update();
         // A replay's bounce says nothing of whether a match of this game has begun.
@@ -323,6 +326,7 @@ const Computer& MainWindow::shownComputer() const
 
 void MainWindow::showMatch()
 {
+    m_reader->readAnew();
     m_kickPath->update();
     m_possession->update();
     if (m_computer)

@@ -22,6 +22,7 @@
 namespace zorbel {
 
 class AudioChannel;
+class BoardReader;
 class ComputerStrengths;
 class KickPathOverlay;
 class PossessionFrame;
@@ -144,6 +145,7 @@ private:
     Game m_game;
     KickPathOverlay* m_kickPath;
     PossessionFrame* m_possession;
+    BoardReader* m_reader = nullptr; // the board in words, for a screen reader
     ComputerStrengths* m_computer = nullptr; // made once the game has started up
     MainMenu m_menu;
     ReplayOnBoard m_replayOnBoard;

@@ -56,6 +56,8 @@ private:
     };
 
     void build();
+    // The boxes and lists by the words the backdrop prints beside them, for a screen reader.
+    void nameForScreenReaders();
     void connectToForm();
     void showForm();
     void start();
