@@ -88,6 +88,12 @@ struct NewsRow {
     std::vector<std::string> told;
 };
 
+// A row reads as its name in the test's name and in failure messages.
+void PrintTo(const NewsRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 class BoardSpeechNewsTest : public MatchFixture, public ::testing::WithParamInterface<NewsRow> {
 public:
     // The rows drive the match from outside the fixture.
