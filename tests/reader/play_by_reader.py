@@ -167,6 +167,9 @@ def main():
         application = wait_for("the game on the accessibility bus", game_application, 60)
         start_match(application)
         buttons, texts = board_parts(application)
+        # A refused start leaves the bounce unavailable: say so now, not when the match's time
+        # is up.
+        wait_for("New Game to start the match", lambda: usable(buttons["Centre bounce"]), 15)
         kicks = play(buttons, texts)
         save_folder = os.path.dirname(game)
         for player in ("Ann", "Bob"):
