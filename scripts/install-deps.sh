@@ -11,6 +11,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth openbox
+  qt6-base-private-dev  # window tests switch on the platform's accessibility to hear its events
+  at-spi2-core dbus python3-pyatspi  # a whole match played through the accessibility tree
   desktop-file-utils appstream dpkg-dev
 )
 

@@ -108,6 +108,7 @@ const std::vector<HelpPage>& helpPages()
                 { "press S) before you kick. Goals and behinds are kicked the same way: plan a" },
                 { "path that ends on the goal or behind squares at the end you are kicking to." },
                 { "With the timer on, kick in time or you lose the ball. Escape closes a notice." },
+                { "A screen reader reads out every button, the clock, scores, dice and ball." },
                 { "Pretty easy huh???" },
             } },
         { 12, "Cursors & BackGrounds",

@@ -31,7 +31,7 @@ const PageShape shapes[] = {
     { 8, "Timer On/Off", 2, {} },
     { 9, "Timer Settings", 8, {} },
     { 10, "GamePlay   (Click Next for Page 2 of GamePlay)", 12, {} },
-    { 11, "GamePlay   (Click Back for Page 1 of GamePlay)", 12, {} },
+    { 11, "GamePlay   (Click Back for Page 1 of GamePlay)", 13, {} },
     { 12, "Cursors & BackGrounds", 4, {} },
     { 13, "Final Note", 13, {} },
 };

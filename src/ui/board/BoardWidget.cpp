@@ -1,6 +1,8 @@
 #include "ui/board/BoardWidget.h"
 
 #include "match/BoardLayout.h"
+#include "match/BoardSpeech.h"
+#include "ui/board/BoardAccessibility.h"
 #include "ui/platform/ResourceFiles.h"
 #include "ui/widgets/FittedText.h"
 #include "ui/widgets/GameFonts.h"
@@ -114,7 +116,41 @@ BoardWidget::BoardWidget(ShownSize shown, QWidget* parent)
     }
     for (int i = 0; i < controlCount; ++i)
         build(static_cast<Control>(i));
+    buildReadouts();
+    installBoardAccessibility();
     showAtSize(shown);
+}
+
+void BoardWidget::buildReadouts()
+{
+    const auto over = [this](std::initializer_list<Control> shownBy) {
+        return [this, shownBy = std::vector(shownBy)] {
+            QRect place;
+            for (Control control : shownBy)
+                place |= this->control(control)->geometry();
+            return place;
+        };
+    };
+    using enum Control;
+    using Kind = BoardText::Kind;
+    m_readouts = { new BoardText("clock", Kind::state, over({ min, col, sec2, sec1 }), this),
+        new BoardText("panel1", Kind::state, over({ p1, g1, b1, t1, m1, bc1, fk1 }), this),
+        new BoardText("panel2", Kind::state, over({ p2, g2, b2, t2, m2, bc2, fk2 }), this),
+        new BoardText("dice", Kind::state, over({ die1, die2 }), this),
+        new BoardText("ball", Kind::state, over({ ball1 }), this),
+        new BoardText(
+            "news", Kind::news, [this] { return rect(); }, this) };
+}
+
+std::vector<QObject*> BoardWidget::readableParts() const
+{
+    std::vector<QObject*> parts;
+    for (int i = 0; i < controlCount; ++i) {
+        if (takesClicks(static_cast<Control>(i)))
+            parts.push_back(m_controls[std::size_t(i)]);
+    }
+    parts.insert(parts.end(), m_readouts.begin(), m_readouts.end());
+    return parts;
 }
 
 void BoardWidget::showAtSize(ShownSize shown)
@@ -139,6 +175,8 @@ void BoardWidget::build(Control control)
     const ControlDesign& design = designOf(control);
     auto* widget = new BoardControl(m_shown, this);
     widget->setAnswersPointer(takesClicks(control));
+    if (takesClicks(control))
+        widget->setAccessibleName(QString::fromStdString(boardSpeech::buttonName(control)));
     widget->setObjectName(
         QString::fromLatin1(controlName(control).data(), qsizetype(controlName(control).size())));
     m_places[static_cast<std::size_t>(control)] = { design.x, design.y };

@@ -2,6 +2,7 @@
 
 #include "core/Picture.h"
 #include "match/Control.h"
+#include "ui/board/BoardText.h"
 #include "ui/widgets/BoardControl.h"
 #include "ui/widgets/ShownSize.h"
 
@@ -9,8 +10,12 @@
 #include <QWidget>
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace zorbel {
+
+// The board's texts a screen reader reads, each standing over the controls that show it.
+enum class Readout { clock, panel1, panel2, dice, ball, news };
 
 // The main window's board: the background picture and every control of the match at its designed
 // place, in its font and colour.
@@ -28,6 +33,14 @@ public:
     {
         return m_controls[static_cast<std::size_t>(control)];
     }
+    BoardText* readout(Readout readout) const
+    {
+        return m_readouts[static_cast<std::size_t>(readout)];
+    }
+    // What a screen reader finds on the board: the controls a player uses, then the readouts.
+    std::vector<QObject*> readableParts() const;
+    // The name of player 1 or 2 as given to `showName`; empty before the first.
+    QString shownName(int player) const { return m_names[player == 2 ? 1 : 0].value_or(QString()); }
     // Shows a player's name in `p1` or `p2`, fitted inside the label's box however long it is.
     void showName(Control nameLabel, const QString& name);
     // The name `p1` or `p2` shows, whole; empty before the first.
@@ -59,10 +72,12 @@ protected:
 
 private:
     void build(Control control);
+    void buildReadouts();
     void lookAtSize(Control control);
     void widen(Control label);
 
     std::array<BoardControl*, controlCount> m_controls {};
+    std::array<BoardText*, 6> m_readouts {};
     // Each control's top-left corner in twips, as designed or as the match last moved it.
     std::array<QPoint, controlCount> m_places {};
     // The labels that have grown to hold a text the match gave them.

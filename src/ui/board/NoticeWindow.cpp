@@ -1,5 +1,6 @@
 #include "ui/board/NoticeWindow.h"
 
+#include "match/BoardSpeech.h"
 #include "ui/platform/ResourceFiles.h"
 #include "ui/widgets/FittedText.h"
 #include "ui/widgets/GameFonts.h"
@@ -94,6 +95,7 @@ NoticeWindow::NoticeWindow(
     const NoticeDesign design = designOf(notice, shown);
     setObjectName(
         QString::fromLatin1(noticeName(notice).data(), qsizetype(noticeName(notice).size())));
+    setAccessibleName(QString::fromStdString(boardSpeech::noticeTitle(notice)));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(m_shown.size(design.twips.width(), design.twips.height()));
     m_designedHeight = height();

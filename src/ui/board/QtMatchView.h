@@ -34,6 +34,11 @@ public:
     // leave it with the replay's controls.
     void setNoticesTakeKeys(bool take) { m_noticesTakeKeys = take; }
 
+    // What the match last put in the notice's label, open or not.
+    QString noticeText(Notice notice, const QString& label) const
+    {
+        return m_noticeTexts[static_cast<std::size_t>(notice)].value(label);
+    }
     // The notice if it is open, else null.
     NoticeWindow* openNotice(Notice notice) const;
     // Called after every change the match makes to the board's controls, for what is drawn from

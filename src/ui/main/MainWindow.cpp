@@ -2,6 +2,7 @@
 
 #include "game/ReplayPlayback.h"
 #include "game/SaveSentences.h"
+#include "ui/board/BoardReader.h"
 #include "ui/board/GoalArrows.h"
 #include "ui/board/KeyboardPlay.h"
 #include "ui/board/KickPathOverlay.h"
@@ -170,7 +171,9 @@ void MainWindow::connectBoard()
         if (!m_replayOnBoard.shown())
             m_game.match().click(control);
     });
+    m_reader = new BoardReader(*m_board, m_view, [this]() -> const Match& { return shownMatch(); });
     m_view.onBoardChange([this] {
+        m_reader->boardChanged();
         m_kickPath->update();
         m_possession->update();
         m_goalArrows->followTurn(shownMatch().state().player);
@@ -331,6 +334,7 @@ const Computer& MainWindow::shownComputer() const
 
 void MainWindow::showMatch()
 {
+    m_reader->readAnew();
     m_kickPath->update();
     m_possession->update();
     m_goalArrows->followTurn(shownMatch().state().player);

@@ -22,6 +22,7 @@
 namespace zorbel {
 
 class AudioChannel;
+class BoardReader;
 class ComputerStrengths;
 class KickPathOverlay;
 class PossessionFrame;
@@ -156,6 +157,7 @@ private:
     PossessionFrame* m_possession;
     GoalArrows* m_goalArrows;
     KickHint* m_kickHint = nullptr; // made with the board's keys
+    BoardReader* m_reader = nullptr; // the board in words, for a screen reader
     ComputerStrengths* m_computer = nullptr; // made once the game has started up
     MainMenu m_menu;
     ReplayOnBoard m_replayOnBoard;

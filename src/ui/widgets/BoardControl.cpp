@@ -1,5 +1,8 @@
 #include "ui/widgets/BoardControl.h"
 
+#include "ui/widgets/WidgetAccessibility.h"
+
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +14,20 @@ BoardControl::BoardControl(ShownSize shown, QWidget* parent)
     : QLabel(parent)
     , m_shown(shown)
 {
+    installWidgetAccessibility();
+}
+
+void BoardControl::setClickable(bool clickable)
+{
+    if (clickable == m_clickable)
+        return;
+    m_clickable = clickable;
+    if (!isButton())
+        return;
+    QAccessible::State changed;
+    changed.disabled = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void BoardControl::mouseReleaseEvent(QMouseEvent* event)

@@ -16,12 +16,16 @@ public:
     BoardControl(ShownSize shown, QWidget* parent);
 
     bool isClickable() const { return m_clickable; }
-    void setClickable(bool clickable) { m_clickable = clickable; }
+    // A screen reader hears when a button becomes available or unavailable.
+    void setClickable(bool clickable);
     // A key standing for a click: it reaches the game only where a click could, on a control that
     // is enabled and shown.
     void pressByKey();
     // A control the player uses lights up under the pointer while it can be used.
     void setAnswersPointer(bool answers) { m_answersPointer = answers; }
+    // A screen reader finds a push button where the player presses the picture: the board's
+    // controls and the pictures that take the focus.
+    bool isButton() const { return m_answersPointer || focusPolicy() != Qt::NoFocus; }
     bool isLit() const { return m_answersPointer && m_underPointer && m_clickable && !isHidden(); }
     // The size its light is drawn at, when the board is shown at another.
     void setShownSize(ShownSize shown) { m_shown = shown; }

@@ -1,9 +1,12 @@
 #include "ui/widgets/PrintSurface.h"
 
 #include "ui/widgets/FittedText.h"
+#include "ui/widgets/WidgetAccessibility.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <algorithm>
+#include <map>
 #include <optional>
 
 namespace zorbel {
@@ -13,18 +16,42 @@ PrintSurface::PrintSurface(ShownSize shown, QWidget* parent)
     , m_shown(shown)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    installWidgetAccessibility();
 }
 
 void PrintSurface::print(int left, int top, const QString& text)
 {
     m_lines.push_back({ left, top, text });
     update();
+    tellReaders();
 }
 
 void PrintSurface::clear()
 {
     m_lines.clear();
     update();
+    tellReaders();
+}
+
+QString PrintSurface::readText() const
+{
+    std::map<int, std::map<int, QString>> rows; // by top, then left
+    for (const Line& line : m_lines)
+        rows[line.top][line.left] = line.text.simplified();
+    QStringList read;
+    for (const auto& [top, texts] : rows) {
+        QStringList row;
+        for (const auto& [left, text] : texts)
+            row << text;
+        read << row.join(' ');
+    }
+    return read.join('\n');
+}
+
+void PrintSurface::tellReaders()
+{
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 std::optional<int> PrintSurface::room(std::size_t index) const

@@ -38,6 +38,9 @@ public:
     // text whole that would reach the next text (a date in a wide locale); else the surface's own.
     QFont shownFont(std::size_t index) const;
     void setTextColour(QColor colour) { m_colour = colour; }
+    // Everything printed as a screen reader reads it: one line a row, top to bottom, each row's
+    // texts from the left.
+    QString readText() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -45,6 +48,8 @@ protected:
 private:
     // The pixels from the line's left to the next text on its right, if any.
     std::optional<int> room(std::size_t index) const;
+    // A screen reader reads the surface again after every change.
+    void tellReaders();
 
 private:
     ShownSize m_shown;

@@ -49,6 +49,7 @@ void AboutWindow::buildHeading()
     appIcon->adjustSize();
     auto* title = new QLabel(this);
     title->setObjectName("Title");
+    title->setAccessibleName("Zorbel");
     title->setPixmap(shownPicture(resourceFile(Picture::zorbelLettering), m_shown, *this));
     title->move(m_shown.point(960, 310));
     title->adjustSize();

@@ -60,6 +60,7 @@ HelpWindow::HelpWindow(QWidget* mainWindow, ShownSize shown, Scheduler& schedule
 void HelpWindow::buildTitle(ShownSize shown)
 {
     m_title->setObjectName("Picture1");
+    m_title->setAccessibleName("Zorbel help");
     m_title->setPixmap(shownPicture(resourceFile(Picture::helpTitle), shown, *this));
     m_title->move(shown.point(360, 240));
     m_title->adjustSize();

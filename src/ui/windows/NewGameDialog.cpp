@@ -118,6 +118,7 @@ NewGameDialog::NewGameDialog(QWidget* mainWindow, ShownSize shown, Services serv
     setFixedSize(m_shown.size(4680, 5055));
     setFont(gameFont(m_shown, "Times New Roman", 12));
     build();
+    nameForScreenReaders();
     connectToForm();
     showForm();
 }
@@ -279,6 +280,27 @@ void NewGameDialog::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
     painter.drawPixmap(0, 0, shownPicture(m_services.backdrop, m_shown, *this));
+}
+
+void NewGameDialog::nameForScreenReaders()
+{
+    const std::pair<const char*, const char*> names[] = {
+        { "play1", "1 player, against the computer" },
+        { "play2", "2 players" },
+        { "name1", "Player 1" },
+        { "name2", "Player 2" },
+        { "minutes", "Minutes a quarter" },
+        { "timeon", "Timer on" },
+        { "timeoff", "Timer off" },
+    };
+    // The level and the timer's setting are labels a reader reads by their own text.
+    for (const auto& [object, name] : names) {
+        auto* widget = findChild<QWidget*>(object);
+        widget->setAccessibleName(name);
+        // A reader on Linux names a list by what it holds; the focus rests on its line.
+        if (auto* list = qobject_cast<QComboBox*>(widget))
+            list->lineEdit()->setAccessibleName(name);
+    }
 }
 
 } // namespace zorbel

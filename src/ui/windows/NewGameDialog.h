@@ -58,6 +58,8 @@ private:
     void build();
     // One line beside the timer choice: an untimed match is practice.
     void addPracticeHint();
+    // The boxes and lists by the words the backdrop prints beside them, for a screen reader.
+    void nameForScreenReaders();
     void connectToForm();
     void showForm();
     void start();

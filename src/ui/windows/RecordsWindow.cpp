@@ -62,15 +62,16 @@ QLabel* caption(QWidget* window, ShownSize shown, const QString& name, const QSt
 // The four picture buttons along the window's foot.
 struct FootButton {
     const char* name;
+    const char* spokenName; // what a screen reader calls it
     Picture picture;
     int left;
     std::optional<RecordsPage> page; // the view it shows; nothing for `exit`, which closes
 };
 constexpr FootButton footButtons[] = {
-    { "high", Picture::highButton, 240, RecordsPage::highScores },
-    { "stat", Picture::statButton, 1320, RecordsPage::playerStatistics },
-    { "rec", Picture::recButton, 2400, RecordsPage::gameRecords },
-    { "exit", Picture::exitButton, 3480, std::nullopt },
+    { "high", "High scores", Picture::highButton, 240, RecordsPage::highScores },
+    { "stat", "Player statistics", Picture::statButton, 1320, RecordsPage::playerStatistics },
+    { "rec", "Game records", Picture::recButton, 2400, RecordsPage::gameRecords },
+    { "exit", "Exit", Picture::exitButton, 3480, std::nullopt },
 };
 constexpr int footTop = 4920;
 } // namespace
@@ -137,6 +138,7 @@ void RecordsWindow::build()
     for (const FootButton& foot : footButtons) {
         auto* button = new BoardControl(m_shown, this);
         button->setObjectName(foot.name);
+        button->setAccessibleName(foot.spokenName);
         button->setPixmap(shownPicture(resourceFile(foot.picture), m_shown, *this));
         button->move(m_shown.point(foot.left, footTop));
         button->adjustSize();

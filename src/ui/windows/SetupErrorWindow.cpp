@@ -75,6 +75,7 @@ void SetupErrorWindow::printRules(ShownSize shown)
 void SetupErrorWindow::placeContinue(ShownSize shown)
 {
     m_ok->setObjectName("ok");
+    m_ok->setAccessibleName("Continue");
     m_ok->setPixmap(shownPicture(resourceFile(Picture::continueButton), shown, *this));
     m_ok->move(shown.point(okLeft, okTop));
     m_ok->adjustSize();
