@@ -19,6 +19,8 @@ command -v dbus-run-session >/dev/null || skip "dbus-run-session is not installe
 [ -x /usr/libexec/at-spi-bus-launcher ] || skip "at-spi2-core is not installed"
 "$python" -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed"
 
+# Nothing is written beside the script.
+export PYTHONDONTWRITEBYTECODE=1
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 cp "$game" "$folder/"
