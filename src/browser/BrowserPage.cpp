@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QToolBar>
 #include <QWebEngineView>
+#include <algorithm>
 
 namespace zorbel {
 
@@ -21,6 +22,7 @@ constexpr int boxLeft = 45; // at design; loading moves it
 constexpr int boxTop = 300;
 constexpr int viewLeft = 45;
 constexpr int margin = 100;
+constexpr int panelMargin = 30; // under the box, at the least
 
 // The toolbar's buttons by key, in order, with their tool tips and the keys browsers give them
 // ("; " between two keys that do the same).
@@ -173,6 +175,8 @@ void BrowserPage::load(int view)
     layOut();
     const int labelBottom = labelTop + twips(m_addressLabel->height());
     m_addressBox->move(pixels(50), pixels(labelBottom + 15));
+    // The panel holds the box where it now stands.
+    layOut();
     const QUrl address = m_addresses.link(view);
     if (!address.isEmpty()) {
         m_addressBox->setEditText(address.toString());
@@ -188,9 +192,13 @@ void BrowserPage::resizeEvent(QResizeEvent* event)
 
 void BrowserPage::layOut()
 {
-    // The toolbar and the panel are docked along the top, as wide as the page window.
+    // The toolbar and the panel are docked along the top, as wide as the page window. The panel
+    // keeps its designed height unless the game's larger sizes give its letters more room than
+    // that: then it holds the box whole.
     m_toolBar->setGeometry(0, 0, width(), pixels(toolBarHeight));
-    m_addressPanel->setGeometry(0, pixels(toolBarHeight), width(), pixels(panelHeight));
+    const int boxBottom = m_addressBox->y() + m_addressBox->height() + pixels(panelMargin);
+    m_addressPanel->setGeometry(
+        0, pixels(toolBarHeight), width(), std::max(pixels(panelHeight), boxBottom));
 
     const int innerWidth = twips(width());
     const int innerHeight = twips(height());

@@ -56,6 +56,7 @@ private slots:
     void enterInTheAddressBoxGoesThere();
     void choosingAListEntryGoesThere();
     void resizingTheFrameFollowsTheRule();
+    void atTwiceTheSizeThePanelHoldsItsBox();
     void anUnreachableAddressLeavesTheGamePlayable();
     void theMainWindowsActivationLeavesTheBrowserOpen();
     void exitEndsTheGameAndTheBrowser();
@@ -460,6 +461,19 @@ void BrowserTest::resizingTheFrameFollowsTheRule()
     QTRY_COMPARE(page()->size(), frame()->size());
     QVERIFY(followsTheRule());
     QCOMPARE(view()->width(), 523 - 7); // 100 twips narrower, to the pixel
+}
+
+// At the game's larger sizes the letters grow: the address panel grows with them and holds its box
+// whole, the page standing under it.
+void BrowserTest::atTwiceTheSizeThePanelHoldsItsBox()
+{
+    m_window->browser().open(3, ShownSize(200));
+    QVERIFY(frame());
+    QVERIFY2(view(), "the browser did not start");
+    QWidget* panel = frame()->findChild<QWidget*>("picAddress");
+    QVERIFY(panel->height() > pixels(675));
+    QVERIFY(box()->geometry().bottom() < panel->height());
+    QCOMPARE(view()->y(), panel->y() + panel->height());
 }
 
 void BrowserTest::anUnreachableAddressLeavesTheGamePlayable()
