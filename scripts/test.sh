@@ -5,7 +5,17 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 # Every tracked C++ file as the repository's .clang-format lays it out.
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
-bash scripts/fuzz.sh
 cmake --preset default
 cmake --build --preset default
-ctest --preset default
+# The whole match played through the accessibility tree waits on the game's real clock for some
+# minutes: it runs in a process group of its own beside the fuzzers and the other tests, which take
+# the processors meanwhile, and goes with the script should they fail.
+setsid --wait ctest --preset default --label-regex realtime > build/realtime-tests.log 2>&1 &
+realtime=$!
+trap 'kill -- -"$realtime" 2>/dev/null || true' EXIT
+bash scripts/fuzz.sh
+ctest --preset default --label-exclude realtime
+status=0
+wait "$realtime" || status=$?
+cat build/realtime-tests.log
+exit "$status"
