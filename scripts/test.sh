@@ -6,13 +6,15 @@ bash scripts/install-deps.sh
 # Every tracked C++ file as the repository's .clang-format lays it out.
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 cmake --preset default
-cmake --build --preset default
 # The whole match played through the accessibility tree waits on the game's real clock for some
-# minutes: it runs in a process group of its own beside the fuzzers and the other tests, which take
-# the processors meanwhile, and goes with the script should they fail.
+# minutes. It starts once the game is built, in a process group of its own, while the rest of the
+# build, the fuzzers and the other tests take the processors; it goes with the script should they
+# fail.
+cmake --build --preset default --target zorbel
 setsid --wait ctest --preset default --label-regex realtime > build/realtime-tests.log 2>&1 &
 realtime=$!
 trap 'kill -- -"$realtime" 2>/dev/null || true' EXIT
+cmake --build --preset default
 bash scripts/fuzz.sh
 ctest --preset default --label-exclude realtime
 status=0
