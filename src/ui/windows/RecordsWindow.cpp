@@ -125,7 +125,12 @@ void RecordsWindow::build()
         m_recordNames[i] = caption(this, m_shown, QString("Label%1").arg(i + 1),
             fromView(recordNames[i]), windowFont(m_shown), 240, recordRowTop(i));
     }
+    buildWhyEmpty();
+    buildFootButtons();
+}
 
+void RecordsWindow::buildWhyEmpty()
+{
     m_whyEmpty = new QLabel(this);
     m_whyEmpty->setObjectName("WhyEmpty");
     m_whyEmpty->setFont(windowFont(m_shown));
@@ -134,7 +139,10 @@ void RecordsWindow::build()
     // Three rows high, room for a long name.
     m_whyEmpty->setGeometry(
         m_shown.rect(240, recordRowTop(0), 4215, recordRowTop(3) - recordRowTop(0)));
+}
 
+void RecordsWindow::buildFootButtons()
+{
     for (const FootButton& foot : footButtons) {
         auto* button = new BoardControl(m_shown, this);
         button->setObjectName(foot.name);

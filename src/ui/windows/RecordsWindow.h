@@ -31,6 +31,8 @@ public:
 
 private:
     void build();
+    void buildWhyEmpty();
+    void buildFootButtons();
     void showControlsOf(RecordsPage page);
     // `playlist`'s choice: the profile's statistics, or nothing.
     void showProfile(const QString& name);
