@@ -62,6 +62,10 @@ public:
     const Match& match() const { return m_match; }
     // Whether a match has started and not yet reached its end: leaving now would lose it.
     bool matchInPlay() const { return m_recorder.recording(); }
+    // The virtual time since the match under way, or the last one, began.
+    Millis matchTime() const { return m_scheduler.now() - m_recorder.startedAt(); }
+    // Tells `watcher` (null: no one) of every draw and click of the matches from now on.
+    void watchRecord(RecordWatcher* watcher) { m_recorder.watchWith(watcher); }
     // The computer that plays in the match, at the strength set when it started.
     Computer& computer() { return m_computer; }
     const Computer& computer() const { return m_computer; }

@@ -13,12 +13,16 @@ void MatchRecorder::begin(const Setup& setup, Millis now)
     m_replay = Replay {};
     m_replay.setup = setup;
     m_lastTime = now;
+    m_startedAt = now;
 }
 
 void MatchRecorder::drew(int value)
 {
-    if (m_recording)
-        m_replay.draws.push_back(value);
+    if (!m_recording)
+        return;
+    m_replay.draws.push_back(value);
+    if (m_watcher)
+        m_watcher->drew(value);
 }
 
 void MatchRecorder::clicked(Control control, Millis now)
@@ -27,6 +31,8 @@ void MatchRecorder::clicked(Control control, Millis now)
         return;
     m_replay.clicks.push_back({ now - m_lastTime, control });
     m_lastTime = now;
+    if (m_watcher)
+        m_watcher->clicked(control, now - m_startedAt);
 }
 
 std::string MatchRecorder::finish(const MatchContext& match, Millis now)

@@ -1,6 +1,6 @@
 #include "headless/ScriptRunner.h"
 
-#include "game/NewGameForm.h"
+#include "game/FilledNewGame.h"
 #include "game/ReplayText.h"
 #include "game/ScriptLine.h"
 #include "headless/MatchFields.h"
@@ -130,19 +130,13 @@ void ScriptRunner::newMatch(const std::vector<std::string>& words)
     if (words[5] != "on" && words[5] != "off")
         throw ScriptError("the timer must be on or off");
 
-    // The dialog at its first opening, filled in as a player would: the names typed, which leaves
-    // the difficulty to the timer box, clicked last.
-    NewGameMemory memory;
-    NewGameForm form(m_game.saveFolder(), memory, m_game.match().state().secondsPerTurn);
-    form.open(std::nullopt);
-    form.activate();
-    form.click(players == 1 ? NewGameBox::play1 : NewGameBox::play2);
-    form.typeName(1, words[2]);
-    form.typeName(2, words[3]);
-    form.typeMinutes(std::to_string(minutes) + (minutes == 1 ? " minute" : " minutes"));
-    form.click(words[5] == "on" ? NewGameBox::timeon : NewGameBox::timeoff);
-
-    const StartOutcome outcome = m_game.start(form.startChoices(), form.secondsPerTurn());
+    const FilledNewGame filled = fillNewGame(m_game,
+        { .players = players,
+            .name1 = words[2],
+            .name2 = words[3],
+            .minutes = minutes,
+            .timerOn = words[5] == "on" });
+    const StartOutcome outcome = m_game.start(filled.choices, filled.secondsPerTurn);
     if (outcome.started())
         return;
     std::vector<std::string> parts;

@@ -4,9 +4,12 @@
 #include "core/TemporaryFolder.h"
 #include "headless/ComputerMatches.h"
 #include "headless/KickAnalysis.h"
+#include "headless/NetworkSides.h"
 #include "headless/ReplayCheck.h"
 #include "headless/ScriptRunner.h"
 #include "save/FileSystem.h"
+
+#include <QCoreApplication>
 
 #include <charconv>
 #include <filesystem>
@@ -23,7 +26,11 @@ constexpr std::string_view usage
       "       zorbel-headless [--save DIR] --replay FILE\n"
       "       zorbel-headless --analyse FILE\n"
       "       zorbel-headless --computers A B [--matches N] [--seed N]\n"
-      "       (A and B each Easy, Classic or Strong; A plays as player 1)\n";
+      "       zorbel-headless --save DIR --host [ADDRESS:]PORT --code CODE --name NAME\n"
+      "           --computer STRENGTH [--quarter MINUTES] [--timer on|off] [--reconnect SECONDS]\n"
+      "       zorbel-headless --save DIR --join ADDRESS:PORT --code CODE --name NAME\n"
+      "           --computer STRENGTH\n"
+      "       (A, B and STRENGTH each Easy, Classic or Strong; A plays as player 1)\n";
 
 // Checks a replay: its final state printed, or the sentence that refuses it. Writes nothing.
 int checkReplay(const std::string& file)
@@ -56,6 +63,10 @@ struct CommandLine {
     std::optional<std::string> analysePath;
     std::optional<zorbel::ComputerMatches> computerMatches;
     std::optional<int> matchCount;
+    // A side of a network match: hosting or joining, and how.
+    std::optional<bool> hosting;
+    zorbel::NetworkSideOptions network;
+    bool networkOptionGiven = false;
 };
 
 // Says why the command line cannot be read, then how it is written.
@@ -95,6 +106,56 @@ bool readSeed(CommandLine& line, std::string_view text)
     return true;
 }
 
+// "ADDRESS:PORT", "[::1]:PORT", or for the host "PORT" alone.
+bool readAddress(CommandLine& line, std::string_view text, bool hosting)
+{
+    const auto colon = text.rfind(':');
+    std::string_view address
+        = colon == std::string_view::npos ? std::string_view() : text.substr(0, colon);
+    const auto port
+        = parseWholeNumber(colon == std::string_view::npos ? text : text.substr(colon + 1));
+    if (address.size() >= 2 && address.front() == '[' && address.back() == ']')
+        address = address.substr(1, address.size() - 2);
+    if (!port || *port < 1 || *port > 65535 || (!hosting && address.empty()))
+        return refuse(hosting ? "--host takes [ADDRESS:]PORT\n" : "--join takes ADDRESS:PORT\n");
+    line.hosting = hosting;
+    line.network.address = address;
+    line.network.port = static_cast<std::uint16_t>(*port);
+    return true;
+}
+
+bool readNetworkValue(CommandLine& line, std::string_view argument, std::string_view value)
+{
+    zorbel::NetworkSideOptions& network = line.network;
+    line.networkOptionGiven = true;
+    const auto number = parseWholeNumber(value);
+    if (argument == "--code")
+        network.code = value;
+    else if (argument == "--name")
+        network.name = value;
+    else if (argument == "--computer" && zorbel::strengthByName(value))
+        network.strength = *zorbel::strengthByName(value);
+    else if (argument == "--quarter" && number && *number >= 1 && *number <= 4)
+        network.minutes = static_cast<int>(*number);
+    else if (argument == "--timer" && (value == "on" || value == "off"))
+        network.timerOn = value == "on";
+    else if (argument == "--reconnect" && number && *number >= 1 && *number <= 3600)
+        network.reconnectSeconds = static_cast<int>(*number);
+    else
+        return refuse(std::string(argument) + " cannot take " + std::string(value) + "\n");
+    return true;
+}
+
+bool isNetworkOption(std::string_view argument)
+{
+    for (const std::string_view option :
+        { "--code", "--name", "--computer", "--quarter", "--timer", "--reconnect" }) {
+        if (argument == option)
+            return true;
+    }
+    return false;
+}
+
 // Reads the argument at `i` and the values it takes, leaving `i` on the last of them; false once
 // it has said why it cannot.
 bool readArgument(CommandLine& line, int argc, char** argv, int& i)
@@ -109,6 +170,10 @@ bool readArgument(CommandLine& line, int argc, char** argv, int& i)
         return readMatchCount(line, argv[++i]);
     if (argument == "--seed" && hasValue)
         return readSeed(line, argv[++i]);
+    if ((argument == "--host" || argument == "--join") && hasValue)
+        return readAddress(line, argv[++i], argument == "--host");
+    if (isNetworkOption(argument) && hasValue)
+        return readNetworkValue(line, argument, argv[++i]);
     if (argument == "--save" && hasValue)
         line.saveFolder = argv[++i];
     else if (argument == "--replay" && hasValue)
@@ -170,10 +235,31 @@ int runScript(const std::string& scriptPath, CommandLine& line)
     return runner.run(script, std::cerr);
 }
 
+// Plays one side of a network match in the save folder named.
+int playNetworkSide(CommandLine& line, int argc, char** argv)
+{
+    zorbel::NetworkSideOptions& network = line.network;
+    if (!line.saveFolder || network.code.empty() || network.name.empty() || line.scriptPath
+        || line.replayPath || line.analysePath || line.computerMatches || line.matchCount) {
+        std::cerr << usage;
+        return 1;
+    }
+    network.programFolder = *line.saveFolder;
+    network.today = line.options.today;
+    // The sockets want an application, though the sides wait on them without its loop.
+    QCoreApplication application(argc, argv);
+    return *line.hosting ? zorbel::hostNetworkMatch(network, std::cout, std::cerr)
+                         : zorbel::joinNetworkMatch(network, std::cout, std::cerr);
+}
+
 // Does the one thing the command line asks for: computer matches, a replay's check or analysis,
 // or a script.
 int run(CommandLine& line)
 {
+    if (line.networkOptionGiven && !line.hosting) {
+        std::cerr << usage;
+        return 1;
+    }
     if (line.analysePath) {
         if (line.scriptPath || line.replayPath || line.computerMatches || line.matchCount
             || line.saveFolder || !line.options.today.empty()) {
@@ -201,5 +287,7 @@ int run(CommandLine& line)
 int main(int argc, char** argv)
 {
     std::optional<CommandLine> line = readCommandLine(argc, argv);
+    if (line && line->hosting)
+        return playNetworkSide(*line, argc, argv);
     return line ? run(*line) : 1;
 }
