@@ -165,7 +165,9 @@ std::optional<std::string> HostSide::admitAGuest(int waitMs)
         return "This machine could not listen on port " + std::to_string(m_options.port) + ".";
     const QDeadlineTimer deadline(waitMs);
     while (!deadline.hasExpired()) {
-        if (!m_server.waitForNewConnection(static_cast<int>(deadline.remainingTime())))
+        // The server may have taken more than one caller from the system at once.
+        if (!m_server.hasPendingConnections()
+            && !m_server.waitForNewConnection(static_cast<int>(deadline.remainingTime())))
             continue;
         const Admission admission
             = admit(std::unique_ptr<QTcpSocket>(m_server.nextPendingConnection()));
@@ -331,6 +333,8 @@ private:
         std::optional<std::string> refusal;
     };
     Joining join();
+    // Tries to join until the host answers or the time runs out.
+    Joining joinWithin(int waitMs);
     Joining answerHello(std::unique_ptr<QTcpSocket> socket, std::unique_ptr<MatchLink> link,
         const HostHello& hello);
     Joining takeWelcome(const HostWelcome& welcome);
@@ -355,7 +359,7 @@ int GuestSide::run(std::ostream& out)
 {
     if (const auto refusal = m_side.game.startUp())
         return fail(*refusal);
-    const Joining first = join();
+    const Joining first = joinWithin(connectWaitMs);
     if (!first.joined)
         return fail(first.refusal.value_or("The host at " + m_options.address + " port "
             + std::to_string(m_options.port) + " could not be reached."));
@@ -398,8 +402,9 @@ GuestSide::Joining GuestSide::answerHello(
     }
     const std::string guestNonce = matchKeys::newNonce();
     const std::string& code = m_options.code;
-    const std::optional<Millis> followedTo
-        = m_setup ? std::optional<Millis>(m_followed.followedTo()) : std::nullopt;
+    // How far this guest has followed the match: nothing of it yet on a first join, or after a
+    // welcome that never came, where the host gives the whole match again.
+    const Millis followedTo = m_setup ? m_followed.followedTo() : 0;
     link->send(GuestJoin { programVersion, guestNonce,
         matchKeys::joinProof(code, hello.hostNonce, guestNonce), m_options.name, followedTo });
     const auto answer = link->receive(answerWaitMs);
@@ -434,18 +439,25 @@ GuestSide::Joining GuestSide::takeWelcome(const HostWelcome& welcome)
     return { true, std::nullopt };
 }
 
+GuestSide::Joining GuestSide::joinWithin(int waitMs)
+{
+    const QDeadlineTimer deadline(waitMs);
+    for (;;) {
+        Joining joining = join();
+        if (joining.joined || joining.refusal || deadline.hasExpired())
+            return joining;
+        QThread::msleep(reconnectPauseMs);
+    }
+}
+
 // Joins again until the host takes this guest back, or the time for a cut runs out.
 std::optional<std::string> GuestSide::rejoin()
 {
-    const QDeadlineTimer deadline(m_reconnectSeconds * 1000);
-    while (!deadline.hasExpired()) {
-        const Joining joining = join();
-        if (joining.joined)
-            return std::nullopt;
-        if (joining.refusal)
-            return joining.refusal;
-        QThread::msleep(reconnectPauseMs);
-    }
+    const Joining joining = joinWithin(m_reconnectSeconds * 1000);
+    if (joining.joined)
+        return std::nullopt;
+    if (joining.refusal)
+        return joining.refusal;
     return "The connection to " + m_setup->name1 + " was lost for "
         + std::to_string(m_reconnectSeconds) + " seconds, so the match is abandoned.";
 }

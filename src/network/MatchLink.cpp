@@ -55,13 +55,11 @@ MatchLink::Received MatchLink::receive(int milliseconds)
                          "the connection was ended.");
         if (m_socket.state() != QAbstractSocket::ConnectedState && m_socket.bytesAvailable() == 0)
             return ended(std::string(connectionLost));
-        if (!m_socket.waitForReadyRead(
-                static_cast<int>(std::max<qint64>(0, deadline.remainingTime())))
-            && m_socket.bytesAvailable() == 0) {
-            if (m_socket.state() != QAbstractSocket::ConnectedState)
-                return ended(std::string(connectionLost));
-            if (deadline.hasExpired())
+        const auto waitMs = static_cast<int>(std::max<qint64>(0, deadline.remainingTime()));
+        if (!m_socket.waitForReadyRead(waitMs) && m_socket.bytesAvailable() == 0) {
+            if (m_socket.error() == QAbstractSocket::SocketTimeoutError)
                 return { Received::Outcome::timedOut, std::nullopt, {} };
+            return ended(std::string(connectionLost));
         }
         m_unread += m_socket.readAll();
     }
