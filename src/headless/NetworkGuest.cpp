@@ -13,7 +13,6 @@
 namespace zorbel {
 
 namespace {
-using Outcome = MatchLink::Received::Outcome;
 
 constexpr int connectWaitMs = 5'000;
 constexpr int reconnectPauseMs = 250;
@@ -166,19 +165,18 @@ std::optional<std::string> GuestSide::rejoin()
 GuestSide::Followed GuestSide::followTheHost()
 {
     for (;;) {
-        const MatchLink::Received received = m_link->receive(m_reconnectSeconds * 1000);
-        if (received.outcome != Outcome::message) {
-            m_err << (received.sentence.empty() ? std::string(connectionLost) : received.sentence)
-                  << '\n';
-            return Followed::lost;
-        }
-        if (const auto* farewell = std::get_if<Farewell>(&*received.message)) {
+        const MatchLink::Received received = m_link->receive(answerWaitMs);
+        const MatchMessage* message = received.message ? &*received.message : nullptr;
+        if (const auto* farewell = message ? std::get_if<Farewell>(message) : nullptr) {
             m_sentence = farewell->sentence;
             return Followed::abandoned;
         }
-        const auto* step = std::get_if<MatchStep>(&*received.message);
-        if (!step)
+        const auto* step = message ? std::get_if<MatchStep>(message) : nullptr;
+        if (!step) {
+            m_err << whyTheConnectionEnded(received) << '\n';
+            m_link->drop();
             return Followed::lost;
+        }
         if (auto problem = m_followed.follow(m_side.game, *step, m_side.clickTaken)) {
             m_link->send(Farewell { *problem });
             m_sentence = std::move(*problem);

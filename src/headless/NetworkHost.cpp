@@ -53,6 +53,8 @@ private:
     std::optional<std::string> startMatch(const std::string& guestName);
     bool playOn();
     bool takeGuestPresses(Millis reachedAt);
+    // Ends a connection the guest has broken off, gone silent on, or sent the wrong thing on.
+    void dropTheGuest(const MatchLink::Received& received);
     int fail(const std::string& sentence);
 
     const NetworkSideOptions& m_options;
@@ -218,25 +220,26 @@ bool HostSide::takeGuestPresses(Millis reachedAt)
 {
     for (;;) {
         const MatchLink::Received received = m_link->receive(answerWaitMs);
-        if (received.outcome != Outcome::message) {
-            m_err << (received.sentence.empty() ? std::string(connectionLost) : received.sentence)
-                  << '\n';
-            return false;
-        }
-        if (const auto* pressed = std::get_if<GuestPress>(&*received.message)) {
+        const MatchMessage* message = received.message ? &*received.message : nullptr;
+        if (const auto* pressed = message ? std::get_if<GuestPress>(message) : nullptr) {
             m_hosted.pressForGuest(pressed->control, m_side.clickTaken);
-        } else if (const auto* followed = std::get_if<GuestFollowed>(&*received.message)) {
-            // A guest that came back answers the steps it missed too.
-            if (followed->reachedAt == reachedAt)
-                return true;
-            if (followed->reachedAt > reachedAt)
-                return false;
-        } else {
-            if (const auto* farewell = std::get_if<Farewell>(&*received.message))
-                m_err << farewell->sentence << '\n';
-            return false;
+            continue;
         }
+        const auto* followed = message ? std::get_if<GuestFollowed>(message) : nullptr;
+        // A guest that came back answers the steps it missed too.
+        if (followed && followed->reachedAt < reachedAt)
+            continue;
+        if (followed && followed->reachedAt == reachedAt)
+            return true;
+        dropTheGuest(received);
+        return false;
     }
+}
+
+void HostSide::dropTheGuest(const MatchLink::Received& received)
+{
+    m_err << whyTheConnectionEnded(received) << '\n';
+    m_link->drop();
 }
 
 int HostSide::fail(const std::string& sentence)

@@ -46,6 +46,15 @@ std::string startProblems(const StartOutcome& outcome)
     return sentence;
 }
 
+std::string whyTheConnectionEnded(const MatchLink::Received& received)
+{
+    if (!received.sentence.empty())
+        return received.sentence;
+    if (received.outcome == MatchLink::Received::Outcome::timedOut)
+        return "The other machine went silent, so the connection was ended.";
+    return "The other machine's messages came out of order, so the connection was ended.";
+}
+
 int failWith(std::ostream& err, const std::string& sentence)
 {
     err << sentence << '\n';

@@ -5,6 +5,7 @@
 #include "game/HostedMatch.h"
 #include "headless/NetworkSides.h"
 #include "headless/RecordingView.h"
+#include "network/MatchLink.h"
 
 #include <iosfwd>
 #include <string>
@@ -22,6 +23,9 @@ std::string versionsDiffer(const std::string& other);
 std::string scoreLine(const Game& game, const std::string& name1, const std::string& name2);
 // Why the match could not start on this machine, in one sentence.
 std::string startProblems(const StartOutcome& outcome);
+// Why a connection that gave no message, or the wrong one, is ended: the link's sentence, or that
+// the other side's messages came out of order.
+std::string whyTheConnectionEnded(const MatchLink::Received& received);
 // Says the sentence on `err`; the side's exit status then.
 int failWith(std::ostream& err, const std::string& sentence);
 

@@ -101,9 +101,14 @@ MatchLink::Received MatchLink::read(const std::string& line)
     return { Received::Outcome::message, std::move(message), {} };
 }
 
-MatchLink::Received MatchLink::ended(std::string sentence)
+void MatchLink::drop()
 {
     m_socket.abort();
+}
+
+MatchLink::Received MatchLink::ended(std::string sentence)
+{
+    drop();
     return { Received::Outcome::ended, std::nullopt, std::move(sentence) };
 }
 

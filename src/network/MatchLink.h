@@ -40,6 +40,8 @@ public:
     Received receive(int milliseconds);
     // Ends the connection, once what was sent has gone.
     void close();
+    // Ends the connection at once: the other side finds it lost and may come back.
+    void drop();
 
 private:
     Received ended(std::string sentence);
