@@ -114,7 +114,8 @@ std::optional<std::string> HostSide::admitAGuest(int waitMs)
     }
     m_server.close();
     if (!m_started)
-        return std::string("No guest joined in time.");
+        return std::string(
+            "No guest joined within two minutes, so this machine stopped listening.");
     return "The connection to " + m_setup.name2 + " was lost for "
         + std::to_string(m_options.reconnectSeconds) + " seconds, so the match is abandoned.";
 }
