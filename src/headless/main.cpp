@@ -2,6 +2,7 @@
 // or plays whole matches between two computers and says how the first fared.
 
 #include "core/TemporaryFolder.h"
+#include "headless/ChanceCalibration.h"
 #include "headless/ComputerMatches.h"
 #include "headless/KickAnalysis.h"
 #include "headless/ReplayCheck.h"
@@ -22,7 +23,7 @@ constexpr std::string_view usage
     = "usage: zorbel-headless [--save DIR] [--seed N] [--today TEXT] SCRIPT\n"
       "       zorbel-headless [--save DIR] --replay FILE\n"
       "       zorbel-headless --analyse FILE\n"
-      "       zorbel-headless --computers A B [--matches N] [--seed N]\n"
+      "       zorbel-headless --computers A B [--matches N] [--seed N] [--calibration]\n"
       "       (A and B each Easy, Classic or Strong; A plays as player 1)\n";
 
 // Checks a replay: its final state printed, or the sentence that refuses it. Writes nothing.
@@ -56,6 +57,7 @@ struct CommandLine {
     std::optional<std::string> analysePath;
     std::optional<zorbel::ComputerMatches> computerMatches;
     std::optional<int> matchCount;
+    bool calibration = false; // how well the chance to win foretold the computers' matches
 };
 
 // Says why the command line cannot be read, then how it is written.
@@ -115,6 +117,8 @@ bool readArgument(CommandLine& line, int argc, char** argv, int& i)
         line.replayPath = argv[++i];
     else if (argument == "--analyse" && hasValue)
         line.analysePath = argv[++i];
+    else if (argument == "--calibration")
+        line.calibration = true;
     else if (argument == "--today" && hasValue)
         line.options.today = argv[++i];
     else if (!line.scriptPath && (argument == "-" || !argument.starts_with("--")))
@@ -139,8 +143,12 @@ int playComputerMatches(zorbel::ComputerMatches matches, const CommandLine& line
 {
     matches.seed = line.options.seed;
     matches.matches = line.matchCount.value_or(matches.matches);
-    const auto tally = zorbel::playComputerMatches(matches);
+    zorbel::ChanceCalibration calibration(matches);
+    const auto tally
+        = zorbel::playComputerMatches(matches, line.calibration ? &calibration : nullptr);
     std::cout << zorbel::describeComputerMatches(matches, tally) << '\n';
+    if (line.calibration)
+        std::cout << zorbel::describeCalibration(calibration);
     return 0;
 }
 
@@ -174,6 +182,10 @@ int runScript(const std::string& scriptPath, CommandLine& line)
 // or a script.
 int run(CommandLine& line)
 {
+    if (line.calibration && !line.computerMatches) {
+        std::cerr << usage;
+        return 1;
+    }
     if (line.analysePath) {
         if (line.scriptPath || line.replayPath || line.computerMatches || line.matchCount
             || line.saveFolder || !line.options.today.empty()) {
