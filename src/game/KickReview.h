@@ -1,5 +1,6 @@
 #pragma once
 
+#include "computer/ChanceToWin.h"
 #include "computer/StrongKick.h"
 #include "game/ReplayText.h"
 
@@ -19,8 +20,15 @@ struct ReviewedKick {
     WeighedKick best; // the first of the best, as the strong computer would have kicked
     // What the roll's best kick is worth against the average over every roll from that square.
     double luck = 0;
+    MatchMoment moment; // the match as the kick left the foot, the ball still on its square
+    // The kicker's chance to win as the turn stood before the roll, after the kick chosen and
+    // after the best kick.
+    double chanceBefore = 0;
+    double chanceChosen = 0;
+    double chanceBest = 0;
 
     double givenAway() const { return best.worth - chosen.worth; }
+    double chanceGivenAway() const { return chanceBest - chanceChosen; }
 };
 
 // A player's kicks added up.
@@ -28,6 +36,7 @@ struct KickTotals {
     int kicks = 0;
     double givenAway = 0;
     double luck = 0;
+    double chanceGivenAway = 0;
 };
 
 // Every kick of the replay, in the order kicked, as the match plays again in virtual time; a turn
