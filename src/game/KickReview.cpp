@@ -67,6 +67,7 @@ std::vector<ReviewedKick> reviewKicks(const Replay& replay)
             rolledAfterBounce = true;
         if (flight.running() && !flying) {
             kicks.push_back(weighKick(values, s, rolledAfterBounce));
+            kicks.back().at = playback.position();
             rolledAfterBounce = false;
         }
         flying = flight.running();

@@ -13,6 +13,7 @@ namespace zorbel {
 // expect to score more than the other player from there on (the worth the strong computer plays
 // by), and the roll before it against the average roll.
 struct ReviewedKick {
+    Millis at = 0; // in the replay, as the ball leaves the foot
     int quarter = 1;
     int secondsLeft = 0; // in the quarter, on the game clock
     int player = 1;

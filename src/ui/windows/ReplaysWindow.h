@@ -59,6 +59,11 @@ private:
     void nextTurn();
     void seek(int position);
     void stopWatching();
+    // The chosen replay weighed kick by kick in a window of its own, or the sentence that refuses
+    // it.
+    void analyse();
+    // The replay chosen on the board, paused just before the kick at `at` leaves the foot.
+    void goToKick(Millis at);
     // The position, the pause button and the controls that need a replay, as they now stand.
     void showState();
     // The list for choosing, or, while a replay plays, only the controls that play it: a bar
@@ -78,6 +83,7 @@ private:
     QTreeWidget* m_list;
     QLabel* m_note;
     QPushButton* m_watch;
+    QPushButton* m_analyse;
     QPushButton* m_pause;
     QPushButton* m_nextTurn;
     QPushButton* m_showList;
