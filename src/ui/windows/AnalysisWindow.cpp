@@ -36,13 +36,12 @@ QString percent(double chance)
     return QString::number(qRound(chance * 100)) + " %";
 }
 
-// "Ann: 34 kicks, 5.3 points given away, luck +1.2, 12 % of a win given away"
+// "Ann: 34 kicks, 5.3 points given away, luck +1.2", as the headless runner says it.
 QString totalsLine(const std::string& name, const KickTotals& totals)
 {
     return qString(name) + ": " + QString::number(totals.kicks) + " kicks, "
         + points(totals.givenAway, "%.1f") + " points given away, luck "
-        + points(totals.luck, "%+.1f") + ", " + percent(totals.chanceGivenAway)
-        + " of a win given away";
+        + points(totals.luck, "%+.1f");
 }
 
 // A kick's legs, its worth and the kicker's chance after it.
@@ -108,7 +107,7 @@ AnalysisWindow::AnalysisWindow(QWidget* parent, ShownSize shown, MatchAnalysis a
     buildCostliestList();
     for (QLabel* kick : { m_chosen, m_best }) {
         kick->setFrameShape(QFrame::Box);
-        kick->setMinimumWidth(shown.pixels(260));
+        kick->setMinimumWidth(shown.size(5400, 0).width());
     }
     m_chosen->setObjectName("ChosenKick");
     m_chosen->setAccessibleName("Kick chosen");
@@ -194,7 +193,7 @@ QWidget* AnalysisWindow::buildChart()
     view->setAccessibleName(qString(m_analysis.names[0] + "'s chance to win through the match"));
     view->setAccessibleDescription(qString(chanceSummary(m_analysis)));
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumSize(m_shown.pixels(560), m_shown.pixels(260));
+    view->setMinimumSize(m_shown.size(11000, 4800));
     return view;
 }
 
@@ -208,6 +207,8 @@ void AnalysisWindow::buildCostliestList()
     m_costliest->setUniformRowHeights(true);
     m_costliest->setAllColumnsShowFocus(true);
     m_costliest->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Ten rows, the five of each player, without a scroll bar.
+    m_costliest->setMinimumHeight(m_shown.pixels(3300));
     for (std::size_t player = 0; player < 2; ++player) {
         for (const std::size_t place : m_analysis.costliest[player]) {
             const ReviewedKick& kick = m_analysis.kicks[place];
