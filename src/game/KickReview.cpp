@@ -84,7 +84,6 @@ std::array<KickTotals, 2> kickTotals(const std::vector<ReviewedKick>& kicks)
         ++player.kicks;
         player.givenAway += kick.givenAway();
         player.luck += kick.luck;
-        player.chanceGivenAway += kick.chanceGivenAway();
     }
     return totals;
 }

@@ -37,7 +37,6 @@ struct KickTotals {
     int kicks = 0;
     double givenAway = 0;
     double luck = 0;
-    double chanceGivenAway = 0;
 };
 
 // Every kick of the replay, in the order kicked, as the match plays again in virtual time; a turn

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <tuple>
@@ -63,19 +64,18 @@ TEST(KickAnalysis, TheStrongComputerGivesNothingAwayAndTheTotalsAreTheSums)
         ++player.kicks;
         player.givenAway += kick.givenAway();
         player.luck += kick.luck;
-        player.chanceGivenAway += kick.chanceGivenAway();
     }
     const std::array<KickTotals, 2> totals = kickTotals(kicks);
     for (int player : { 0, 1 }) {
         EXPECT_EQ(totals[player].kicks, summed[player].kicks);
         EXPECT_DOUBLE_EQ(totals[player].givenAway, summed[player].givenAway);
         EXPECT_DOUBLE_EQ(totals[player].luck, summed[player].luck);
-        EXPECT_DOUBLE_EQ(totals[player].chanceGivenAway, summed[player].chanceGivenAway);
         EXPECT_GT(totals[player].kicks, 0);
     }
-    // Random kicks give points and chances to win away.
+    // Random kicks give points away, and with them chances to win.
     EXPECT_GT(totals[0].givenAway, 1.0);
-    EXPECT_GT(totals[0].chanceGivenAway, 0.0);
+    EXPECT_TRUE(std::ranges::any_of(
+        kicks, [](const ReviewedKick& kick) { return kick.chanceGivenAway() > 0.01; }));
 }
 
 // Every figure of a weighed kick, to compare two weighings.
