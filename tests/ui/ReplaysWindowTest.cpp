@@ -74,6 +74,7 @@ private slots:
     void aReplayThatDoesNotReproduceItsMatchIsRefusedInOneSentence();
     void analyseChartsTheChanceAndGoesToACostlyKick();
     void theAnalysisWindowsKeysAndNames();
+    void theEndNoticeOffersTheAnalysisOfTheMatchJustKept();
 
 private:
     MainWindow& window() { return m_harness->window; }
@@ -587,6 +588,41 @@ void ReplaysWindowTest::theAnalysisWindowsKeysAndNames()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!closing);
     QVERIFY(window().window(GameWindow::replays));
+}
+
+void ReplaysWindowTest::theEndNoticeOffersTheAnalysisOfTheMatchJustKept()
+{
+    playAMatchToItsEnd(2, false, 6);
+    // Another match, its end notice left open over the board.
+    std::mt19937_64 choices(7);
+    QVERIFY(window()
+                .game()
+                .start({ true, false, "Ann", "Computer", "1 minute", false, true }, 8)
+                .started());
+    const auto previous = window().game().lastReplay();
+    for (int step = 0; step < 20000 && window().game().lastReplay() == previous; ++step)
+        playOneStep(choices);
+    NoticeWindow* endNotice = window().view().openNotice(Notice::FormEnd);
+    QVERIFY(endNotice);
+    auto* analyse = endNotice->findChild<QPushButton*>("Analyse");
+    QVERIFY(analyse);
+    QCOMPARE(analyse->accessibleName(), QString("Analyse this match"));
+    QVERIFY(endNotice->rect().contains(analyse->geometry()));
+    QTest::mouseClick(analyse, Qt::LeftButton);
+    QVERIFY(!window().view().openNotice(Notice::FormEnd));
+    auto* replays = static_cast<ReplaysWindow*>(window().window(GameWindow::replays));
+    QVERIFY(replays);
+    auto* analysis = replays->findChild<AnalysisWindow*>("FormAnalysis");
+    QVERIFY(analysis);
+    // The match just kept, not the one before it.
+    QCOMPARE(analysis->windowTitle(), QString("Analysis: Ann v Computer"));
+    // A replay's end notice offers nothing: its match is no match just kept.
+    QTest::mouseClick(replays->findChild<QPushButton*>("Watch"), Qt::LeftButton);
+    replays->findChild<QSlider*>("Position")
+        ->setValue(static_cast<int>(replays->playback()->length()));
+    NoticeWindow* replayEnd = window().view().openNotice(Notice::FormEnd);
+    QVERIFY(replayEnd);
+    QVERIFY(!replayEnd->findChild<QPushButton*>("Analyse"));
 }
 
 QTEST_MAIN(ReplaysWindowTest)

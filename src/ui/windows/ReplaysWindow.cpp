@@ -165,7 +165,7 @@ void ReplaysWindow::layOutWindow(QPushButton& exit)
 void ReplaysWindow::connectControls(QPushButton& exit)
 {
     connect(m_watch, &QPushButton::clicked, this, &ReplaysWindow::watch);
-    connect(m_analyse, &QPushButton::clicked, this, &ReplaysWindow::analyse);
+    connect(m_analyse, &QPushButton::clicked, this, &ReplaysWindow::analyseChosen);
     // Enter on the list comes up to the window's keys; a double click watches too.
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, &ReplaysWindow::watch);
     connect(m_pause, &QPushButton::clicked, this, &ReplaysWindow::pauseOrPlay);
@@ -247,7 +247,7 @@ void ReplaysWindow::watch()
     m_pause->setFocus();
 }
 
-void ReplaysWindow::analyse()
+void ReplaysWindow::analyseChosen()
 {
     const int row = m_list->indexOfTopLevelItem(m_list->currentItem());
     if (row < 0)
