@@ -98,8 +98,9 @@ const WinTable& tableFor(const MatchSides& sides)
         return static_cast<std::size_t>(
             std::ranges::find(computerStrengths, strength) - computerStrengths.begin());
     };
-    const ComputerStrength player1 = sides.player1.value_or(defaultComputerStrength);
-    const ComputerStrength player2 = sides.player1 && sides.player2 ? *sides.player2 : player1;
+    const bool measured = sides.player1 && sides.player2;
+    const ComputerStrength player1 = measured ? *sides.player1 : defaultComputerStrength;
+    const ComputerStrength player2 = measured ? *sides.player2 : defaultComputerStrength;
     return tables[index(player1) * computerStrengths.size() + index(player2)];
 }
 } // namespace

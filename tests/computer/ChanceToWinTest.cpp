@@ -83,8 +83,14 @@ TEST(ChanceToWin, TheStrongerSideIsLikelierToWinFromLevel)
     EXPECT_GT(chanceToWin(start, { strong, classic }), 0.85);
     EXPECT_LT(chanceToWin(start, { classic, strong }), 0.15);
     EXPECT_GT(chanceToWin(start, { classic, easy }), 0.5);
-    // A person's play is not measured: no edge either way.
-    EXPECT_NEAR(chanceToWin(start, { strong, std::nullopt }), 0.5, 0.01);
+    // A person's play is not measured: no edge either way, the margin moving as between two of
+    // the game's own computers.
+    const MatchMoment ahead = moment(7, 3, 30);
+    for (const MatchSides& withAPerson :
+        { MatchSides { strong, std::nullopt }, MatchSides { std::nullopt, easy }, MatchSides {} }) {
+        EXPECT_NEAR(chanceToWin(start, withAPerson), 0.5, 0.01);
+        EXPECT_EQ(chanceToWin(ahead, withAPerson), chanceToWin(ahead, { classic, classic }));
+    }
 }
 
 } // namespace
