@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format
   qt6-base-dev qt6-multimedia-dev qt6-webengine-dev
+  qt6-charts-dev  # the analysis window's chart of the chance to win
   libqt6webenginecore6-bin  # the engine's helper program, which qt6-webengine-dev does not bring
   libicu-dev  # names compared as a player reads them: normalisation and look-alike letters
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -7,6 +7,15 @@
 namespace zorbel {
 
 namespace {
+// The kicker's chance to win when the kick's moment is worth that much to the kicker. The players
+// of a replay are people, or one person and the computer: a person's play is not measured, so the
+// chance leans to neither side.
+double kickersChance(const ReviewedKick& kick, double worth)
+{
+    const double chance = chanceFromMargin(kick.moment, kick.player == 1 ? worth : -worth, {});
+    return kick.player == 1 ? chance : 1 - chance;
+}
+
 // The kick that has just left the foot, from the state as its flight begins: the ball still on
 // its square, the legs' steps the dice as kicked.
 ReviewedKick weighKick(const PositionValues& values, const MatchState& s, bool rollAfterBounce)
@@ -29,6 +38,10 @@ ReviewedKick weighKick(const PositionValues& values, const MatchState& s, bool r
     const double averageRoll
         = rollAfterBounce ? values.wonBounce(s.player) : values.held(s.player, s.ball);
     review.luck = review.best.worth - averageRoll;
+    review.moment = momentOf(s);
+    review.chanceBefore = kickersChance(review, averageRoll);
+    review.chanceChosen = kickersChance(review, review.chosen.worth);
+    review.chanceBest = kickersChance(review, review.best.worth);
     return review;
 }
 } // namespace
@@ -54,6 +67,7 @@ std::vector<ReviewedKick> reviewKicks(const Replay& replay)
             rolledAfterBounce = true;
         if (flight.running() && !flying) {
             kicks.push_back(weighKick(values, s, rolledAfterBounce));
+            kicks.back().at = playback.position();
             rolledAfterBounce = false;
         }
         flying = flight.running();

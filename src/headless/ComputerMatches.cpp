@@ -79,7 +79,14 @@ struct MatchResult {
     int points2;
 };
 
-MatchResult playOne(const ComputerMatches& matches, std::uint64_t seed, ComputerMatchesTally& tally)
+// The whole minutes of the game clock gone in the match, 0 before its first bounce.
+int wholeMinutesGone(const MatchState& s)
+{
+    return ((s.quarter - 1) * s.minutesPerQuarter * 60 + s.secondsGoneInQuarter) / 60;
+}
+
+MatchResult playOne(const ComputerMatches& matches, std::uint64_t seed, ComputerMatchesTally& tally,
+    MatchWatcher* watcher)
 {
     VirtualScheduler scheduler;
     SeededRandom random(seed, SeededRandom::Reseeding::Never);
@@ -95,7 +102,12 @@ MatchResult playOne(const ComputerMatches& matches, std::uint64_t seed, Computer
         .minutes = minutesPerQuarter,
         .timerOn = true,
         .secondsPerTurn = beginnersSecondsPerTurn });
+    int minutesWatched = -1;
     while (!host.over()) {
+        if (watcher && wholeMinutesGone(match.state()) > minutesWatched) {
+            minutesWatched = wholeMinutesGone(match.state());
+            watcher->atWholeMinute(match.state());
+        }
         const RecordingView::ControlState& bounce = view.control(Control::bounce);
         if (bounce.enabled && bounce.visible)
             match.click(Control::bounce);
@@ -104,7 +116,10 @@ MatchResult playOne(const ComputerMatches& matches, std::uint64_t seed, Computer
         if (scheduler.now() > longestMatch)
             throw std::logic_error("a match between computers stopped before its end");
     }
-    return { match.state().finalPoints1, match.state().finalPoints2 };
+    const MatchResult result { match.state().finalPoints1, match.state().finalPoints2 };
+    if (watcher)
+        watcher->matchOver(result.points1 - result.points2);
+    return result;
 }
 
 std::string formatted(const char* format, auto... values)
@@ -115,7 +130,7 @@ std::string formatted(const char* format, auto... values)
 }
 } // namespace
 
-ComputerMatchesTally playComputerMatches(const ComputerMatches& matches)
+ComputerMatchesTally playComputerMatches(const ComputerMatches& matches, MatchWatcher* watcher)
 {
     // The strong computer's worths are solved once, before any decision is timed.
     if (matches.player1 == ComputerStrength::strong || matches.player2 == ComputerStrength::strong)
@@ -123,7 +138,7 @@ ComputerMatchesTally playComputerMatches(const ComputerMatches& matches)
     ComputerMatchesTally tally;
     std::mt19937_64 seeds(matches.seed);
     for (int i = 0; i < matches.matches; ++i) {
-        const MatchResult result = playOne(matches, seeds(), tally);
+        const MatchResult result = playOne(matches, seeds(), tally, watcher);
         const int margin = result.points1 - result.points2;
         tally.margin += margin;
         if (margin > 0)

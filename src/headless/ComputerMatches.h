@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match/MatchState.h"
 #include "save/ComputerStrength.h"
 
 #include <cstdint>
@@ -26,7 +27,17 @@ struct ComputerMatchesTally {
     double decisionSeconds = 0; // on the wall clock, for those decisions
 };
 
-ComputerMatchesTally playComputerMatches(const ComputerMatches& matches);
+// Looks on as the matches are played: at each match's start and at every whole minute of its game
+// clock, then once at its end.
+class MatchWatcher {
+public:
+    virtual ~MatchWatcher() = default;
+    virtual void atWholeMinute(const MatchState& s) = 0;
+    virtual void matchOver(int margin) = 0; // player 1's points less player 2's
+};
+
+ComputerMatchesTally playComputerMatches(
+    const ComputerMatches& matches, MatchWatcher* watcher = nullptr);
 
 // One line: "Strong against Classic: 1480 won, 20 drawn, 500 lost of 2000 (74.5 % ± 1.9 %), mean
 // margin +9.3 points, 180 µs a decision". The share counts a draw as half a win, with its 95 %

@@ -1,6 +1,7 @@
 #include "headless/KickAnalysis.h"
 
 #include "game/KickReview.h"
+#include "game/MatchAnalysis.h"
 #include "game/ReplayPlayback.h"
 #include "headless/ReplayFile.h"
 
@@ -10,30 +11,6 @@
 namespace zorbel {
 
 namespace {
-std::string directionWord(Direction direction)
-{
-    switch (direction) {
-    case Direction::up:
-        return "up";
-    case Direction::down:
-        return "down";
-    case Direction::left:
-        return "left";
-    case Direction::right:
-        return "right";
-    case Direction::none:
-        break;
-    }
-    return "none";
-}
-
-// "5 right 3 up": each leg's steps and way, in the order kicked.
-std::string legs(const WeighedKick& kick)
-{
-    return std::to_string(kick.dice.first) + ' ' + directionWord(kick.directions.first) + ' '
-        + std::to_string(kick.dice.second) + ' ' + directionWord(kick.directions.second);
-}
-
 std::string fixed(double value, int decimals, bool signed_)
 {
     char text[32];
@@ -43,12 +20,9 @@ std::string fixed(double value, int decimals, bool signed_)
 
 std::string kickLine(const ReviewedKick& kick, const std::string& name)
 {
-    char clock[48];
-    std::snprintf(clock, sizeof clock, "Q%d %d:%02d", kick.quarter, kick.secondsLeft / 60,
-        kick.secondsLeft % 60);
-    return std::string(clock) + ' ' + name + ": dice " + std::to_string(kick.chosen.dice.first)
-        + ' ' + std::to_string(kick.chosen.dice.second) + ", kicked " + legs(kick.chosen)
-        + ", best " + legs(kick.best) + ", " + fixed(kick.givenAway(), 2, false)
+    return kickClock(kick) + ' ' + name + ": dice " + std::to_string(kick.chosen.dice.first) + ' '
+        + std::to_string(kick.chosen.dice.second) + ", kicked " + kickLegs(kick.chosen) + ", best "
+        + kickLegs(kick.best) + ", " + fixed(kick.givenAway(), 2, false)
         + " points given away, luck " + fixed(kick.luck, 2, true);
 }
 } // namespace

@@ -2,6 +2,7 @@
 // or plays whole matches between two computers and says how the first fared.
 
 #include "core/TemporaryFolder.h"
+#include "headless/ChanceCalibration.h"
 #include "headless/ComputerMatches.h"
 #include "headless/KickAnalysis.h"
 #include "headless/NetworkSides.h"
@@ -25,7 +26,7 @@ constexpr std::string_view usage
     = "usage: zorbel-headless [--save DIR] [--seed N] [--today TEXT] SCRIPT\n"
       "       zorbel-headless [--save DIR] --replay FILE\n"
       "       zorbel-headless --analyse FILE\n"
-      "       zorbel-headless --computers A B [--matches N] [--seed N]\n"
+      "       zorbel-headless --computers A B [--matches N] [--seed N] [--calibration]\n"
       "       zorbel-headless --save DIR --host [ADDRESS:]PORT --code CODE --name NAME\n"
       "           --computer STRENGTH [--quarter MINUTES] [--timer on|off] [--reconnect SECONDS]\n"
       "       zorbel-headless --save DIR --join ADDRESS:PORT --code CODE --name NAME\n"
@@ -63,6 +64,7 @@ struct CommandLine {
     std::optional<std::string> analysePath;
     std::optional<zorbel::ComputerMatches> computerMatches;
     std::optional<int> matchCount;
+    bool calibration = false; // how well the chance to win foretold the computers' matches
     // A side of a network match: hosting or joining, and how.
     std::optional<bool> hosting;
     zorbel::NetworkSideOptions network;
@@ -180,6 +182,8 @@ bool readArgument(CommandLine& line, int argc, char** argv, int& i)
         line.replayPath = argv[++i];
     else if (argument == "--analyse" && hasValue)
         line.analysePath = argv[++i];
+    else if (argument == "--calibration")
+        line.calibration = true;
     else if (argument == "--today" && hasValue)
         line.options.today = argv[++i];
     else if (!line.scriptPath && (argument == "-" || !argument.starts_with("--")))
@@ -204,8 +208,12 @@ int playComputerMatches(zorbel::ComputerMatches matches, const CommandLine& line
 {
     matches.seed = line.options.seed;
     matches.matches = line.matchCount.value_or(matches.matches);
-    const auto tally = zorbel::playComputerMatches(matches);
+    zorbel::ChanceCalibration calibration(matches);
+    const auto tally
+        = zorbel::playComputerMatches(matches, line.calibration ? &calibration : nullptr);
     std::cout << zorbel::describeComputerMatches(matches, tally) << '\n';
+    if (line.calibration)
+        std::cout << zorbel::describeCalibration(calibration);
     return 0;
 }
 
@@ -240,7 +248,8 @@ int playNetworkSide(CommandLine& line, int argc, char** argv)
 {
     zorbel::NetworkSideOptions& network = line.network;
     if (!line.saveFolder || network.code.empty() || network.name.empty() || line.scriptPath
-        || line.replayPath || line.analysePath || line.computerMatches || line.matchCount) {
+        || line.replayPath || line.analysePath || line.computerMatches || line.matchCount
+        || line.calibration) {
         std::cerr << usage;
         return 1;
     }
@@ -256,7 +265,7 @@ int playNetworkSide(CommandLine& line, int argc, char** argv)
 // or a script.
 int run(CommandLine& line)
 {
-    if (line.networkOptionGiven && !line.hosting) {
+    if ((line.networkOptionGiven && !line.hosting) || (line.calibration && !line.computerMatches)) {
         std::cerr << usage;
         return 1;
     }

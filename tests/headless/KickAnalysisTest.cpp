@@ -1,7 +1,8 @@
-// Guards the weighing of every kick of a replay: the strong computer never gives a point away,
-// the easy computer gives more away than the classic over the same matches, the totals are the sums
-// of their kicks, and `--analyse` prints a line a kick and a line a player, or refuses a file that
-// is no replay in one sentence.
+// Guards the weighing of every kick of a replay: the strong computer never gives a point or a
+// chance to win away, the easy computer gives more away than the classic over the same matches, the
+// totals are the sums of their kicks, the weighing of a kick rests on nothing after it, and
+// `--analyse` prints a line a kick and a line a player, or refuses a file that is no replay in one
+// sentence.
 
 #include "headless/KickAnalysis.h"
 #include "core/TemporaryFolder.h"
@@ -13,8 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 namespace zorbel {
 namespace {
@@ -50,8 +53,13 @@ TEST(KickAnalysis, TheStrongComputerGivesNothingAwayAndTheTotalsAreTheSums)
     for (const ReviewedKick& kick : kicks) {
         if (kick.player == 2) {
             EXPECT_DOUBLE_EQ(kick.givenAway(), 0) << kick.quarter << ' ' << kick.secondsLeft;
+            EXPECT_DOUBLE_EQ(kick.chanceGivenAway(), 0) << kick.quarter << ' ' << kick.secondsLeft;
         }
         EXPECT_GE(kick.givenAway(), 0);
+        for (const double chance : { kick.chanceBefore, kick.chanceChosen, kick.chanceBest }) {
+            EXPECT_GE(chance, 0);
+            EXPECT_LE(chance, 1);
+        }
         KickTotals& player = summed[kick.player - 1];
         ++player.kicks;
         player.givenAway += kick.givenAway();
@@ -64,8 +72,54 @@ TEST(KickAnalysis, TheStrongComputerGivesNothingAwayAndTheTotalsAreTheSums)
         EXPECT_DOUBLE_EQ(totals[player].luck, summed[player].luck);
         EXPECT_GT(totals[player].kicks, 0);
     }
-    // Random kicks give points away.
+    // Random kicks give points away, and with them chances to win.
     EXPECT_GT(totals[0].givenAway, 1.0);
+    EXPECT_TRUE(std::ranges::any_of(
+        kicks, [](const ReviewedKick& kick) { return kick.chanceGivenAway() > 0.01; }));
+}
+
+// Every figure of a weighed kick, to compare two weighings.
+auto figuresOf(const ReviewedKick& kick)
+{
+    return std::tuple(kick.quarter, kick.secondsLeft, kick.player, kick.chosen.dice,
+        kick.chosen.directions.first, kick.chosen.directions.second, kick.chosen.worth,
+        kick.best.dice, kick.best.directions.first, kick.best.directions.second, kick.best.worth,
+        kick.luck, kick.moment.margin, kick.chanceBefore, kick.chanceChosen, kick.chanceBest);
+}
+
+TEST(KickAnalysis, AKickIsWeighedTheSameWhateverFollowsIt)
+{
+    const Replay whole = randomMatchAgainst(ComputerStrength::classic, 9);
+    const std::vector<ReviewedKick> wholeKicks = reviewKicks(whole);
+    for (const std::size_t kept : { whole.clicks.size() / 3, whole.clicks.size() * 2 / 3 }) {
+        SCOPED_TRACE(kept);
+        // The match cut short at a click, and the match played on otherwise after it: every
+        // click of Ann's first pad after it points the other way.
+        Replay cut = whole;
+        cut.clicks.resize(kept);
+        cut.lastWait = 0;
+        Replay otherwise = whole;
+        for (std::size_t i = kept; i < otherwise.clicks.size(); ++i) {
+            Control& control = otherwise.clicks[i].control;
+            control = control == Control::up1 ? Control::down1
+                : control == Control::down1   ? Control::up1
+                                              : control;
+        }
+        const std::vector<ReviewedKick> cutKicks = reviewKicks(cut);
+        const std::vector<ReviewedKick> otherKicks = reviewKicks(otherwise);
+        ASSERT_GT(cutKicks.size(), 3u);
+        ASSERT_LT(cutKicks.size(), wholeKicks.size());
+        ASSERT_GE(otherKicks.size(), cutKicks.size());
+        for (std::size_t i = 0; i < cutKicks.size(); ++i) {
+            EXPECT_EQ(figuresOf(cutKicks[i]), figuresOf(wholeKicks[i])) << i;
+            EXPECT_EQ(figuresOf(otherKicks[i]), figuresOf(wholeKicks[i])) << i;
+        }
+        // Pointing the pads the other way changed what came after.
+        bool changedAfter = otherKicks.size() != wholeKicks.size();
+        for (std::size_t i = cutKicks.size(); !changedAfter && i < wholeKicks.size(); ++i)
+            changedAfter = figuresOf(otherKicks[i]) != figuresOf(wholeKicks[i]);
+        EXPECT_TRUE(changedAfter);
+    }
 }
 
 TEST(KickAnalysis, TheEasyComputerGivesMoreAwayThanTheClassicOverTheSameMatches)

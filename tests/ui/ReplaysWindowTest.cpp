@@ -2,7 +2,8 @@
 // first, a match played in the window shown again on the board as it was played, pause, next turn,
 // the position and the speed, a board that takes no clicks or keys and a match in play that waits
 // meanwhile, the board given back by closing or by File > New, nothing under Save/ written, the
-// window's keys, and a replay that does not reproduce its match refused in one sentence.
+// window's keys, a replay that does not reproduce its match refused in one sentence, and Analyse:
+// the chance to win charted, the totals, the costliest kicks, and the replay gone to one of them.
 
 #include "ui/windows/ReplaysWindow.h"
 #include "MainWindowHarness.h"
@@ -10,10 +11,14 @@
 #include "save/ReplayFiles.h"
 #include "ui/board/KickPathOverlay.h"
 #include "ui/board/PossessionFrame.h"
+#include "ui/windows/AnalysisWindow.h"
 
 #include <QAction>
+#include <QChartView>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineSeries>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
@@ -67,6 +72,9 @@ private slots:
     void theWindowsKeys();
     void atTwiceTheSizeItNeverCoversTheBoard();
     void aReplayThatDoesNotReproduceItsMatchIsRefusedInOneSentence();
+    void analyseChartsTheChanceAndGoesToACostlyKick();
+    void theAnalysisWindowsKeysAndNames();
+    void theEndNoticeOffersTheAnalysisOfTheMatchJustKept();
 
 private:
     MainWindow& window() { return m_harness->window; }
@@ -84,6 +92,15 @@ private:
             m_harness->openActive("mnuFileReplays", GameWindow::replays));
     }
     BoardPicture boardPicture();
+    // Analyse clicked on the replay chosen: the window it opens.
+    AnalysisWindow* analyse(ReplaysWindow& replays)
+    {
+        QTest::mouseClick(replays.findChild<QPushButton*>("Analyse"), Qt::LeftButton);
+        auto* analysis = replays.findChild<AnalysisWindow*>("FormAnalysis");
+        if (analysis && !QTest::qWaitFor([analysis] { return analysis->isActiveWindow(); }))
+            qWarning("the analysis did not become active");
+        return analysis;
+    }
     QString text(Control label) { return control(label)->text(); }
     // The final score as the score panels show it, as the list writes it.
     QString shownFinalScore();
@@ -489,6 +506,123 @@ void ReplaysWindowTest::atTwiceTheSizeItNeverCoversTheBoard()
     QCOMPARE(replays->frameGeometry().top(), window().frameGeometry().bottom() + 1 + 4 * 2);
     QTest::mouseClick(replays->findChild<QPushButton*>("List"), Qt::LeftButton);
     QTRY_VERIFY(apart());
+}
+
+void ReplaysWindowTest::analyseChartsTheChanceAndGoesToACostlyKick()
+{
+    playAMatchToItsEnd(1, false, 4);
+    auto* replays = openReplays();
+    AnalysisWindow* analysis = analyse(*replays);
+    QVERIFY(analysis);
+    QVERIFY(analysis->isVisible());
+    const MatchAnalysis& weighed = analysis->analysis();
+    QVERIFY(weighed.kicks.size() > 10);
+    // The chart's curve has a point at the start, after every kick and at the end.
+    auto* chart = analysis->findChild<QChartView*>("ChanceChart");
+    auto* curve = static_cast<QLineSeries*>(chart->chart()->series().front());
+    QCOMPARE(curve->count(), static_cast<int>(weighed.kicks.size()) + 2);
+    QCOMPARE(curve->at(0), QPointF(0, 50));
+    // The totals, a line a player.
+    const QString totals = analysis->findChild<QLabel*>("Totals")->text();
+    QVERIFY2(totals.startsWith(QString("Ann: %1 kicks, %2 points given away")
+                                   .arg(weighed.totals[0].kicks)
+                                   .arg(weighed.totals[0].givenAway, 0, 'f', 1)),
+        qPrintable(totals));
+    QVERIFY(totals.contains(QString("\nComputer: %1 kicks").arg(weighed.totals[1].kicks)));
+    // The costliest kicks, at most five a player, the costliest first.
+    auto* costliest = analysis->findChild<QTreeWidget*>("CostliestKicks");
+    const int rows = costliest->topLevelItemCount();
+    QCOMPARE(rows, static_cast<int>(weighed.costliest[0].size() + weighed.costliest[1].size()));
+    QVERIFY(rows > 0 && rows <= 10);
+    const ReviewedKick& costliestKick = weighed.kicks[weighed.costliest[0].front()];
+    QCOMPARE(costliest->topLevelItem(0)->text(3),
+        QString::fromStdString(kickLegs(costliestKick.chosen)));
+    // Choosing a kick shows it beside the best, and Go to Kick stands the replay just before it.
+    QTest::mouseClick(costliest->viewport(), Qt::LeftButton, {},
+        costliest->visualItemRect(costliest->topLevelItem(0)).center());
+    QVERIFY(analysis->findChild<QLabel*>("ChosenKick")
+                ->text()
+                .contains(QString::fromStdString(kickLegs(costliestKick.chosen))));
+    QVERIFY(analysis->findChild<QLabel*>("BestKick")
+                ->text()
+                .contains(QString::fromStdString(kickLegs(costliestKick.best))));
+    QTest::mouseClick(analysis->findChild<QPushButton*>("GoToKick"), Qt::LeftButton);
+    QVERIFY(replays->playback());
+    QCOMPARE(replays->playback()->position(), costliestKick.at - 1);
+    QVERIFY(!replays->driver().playing());
+    QVERIFY(window().replayOnBoard().shown());
+    // The ball has not left the foot yet.
+    QVERIFY(!replays->playback()->match().timers().flightTimer.running());
+}
+
+void ReplaysWindowTest::theAnalysisWindowsKeysAndNames()
+{
+    playAMatchToItsEnd(2, false, 5);
+    auto* replays = openReplays();
+    AnalysisWindow* analysis = analyse(*replays);
+    QVERIFY(analysis);
+    // Every control has a name a screen reader says; the chart has a summary in words too.
+    auto* chart = analysis->findChild<QChartView*>("ChanceChart");
+    QCOMPARE(chart->accessibleName(), QString("Ann's chance to win through the match"));
+    QVERIFY(chart->accessibleDescription().startsWith("Ann's chance to win began at 50 %"));
+    QCOMPARE(analysis->findChild<QLabel*>("ChanceSummary")->text(), chart->accessibleDescription());
+    for (const char* name : { "CostliestKicks", "ChosenKick", "BestKick", "Totals" })
+        QVERIFY2(!analysis->findChild<QWidget*>(name)->accessibleName().isEmpty(), name);
+    // The list has the focus; Enter goes to the kick chosen, Tab reaches the buttons.
+    auto* costliest = analysis->findChild<QTreeWidget*>("CostliestKicks");
+    QCOMPARE(QApplication::focusWidget(), costliest);
+    QTest::keyClick(costliest, Qt::Key_Return);
+    QVERIFY(replays->playback());
+    const std::size_t first = analysis->analysis().costliest[0].front();
+    QCOMPARE(replays->playback()->position(), analysis->analysis().kicks[first].at - 1);
+    QStringList reached;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    QVERIFY2(
+        reached.contains("GoToKick") && reached.contains("Close"), qPrintable(reached.join(' ')));
+    // Escape closes the analysis and leaves the replays window open.
+    const QPointer<AnalysisWindow> closing = analysis;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!closing);
+    QVERIFY(window().window(GameWindow::replays));
+}
+
+void ReplaysWindowTest::theEndNoticeOffersTheAnalysisOfTheMatchJustKept()
+{
+    playAMatchToItsEnd(2, false, 6);
+    // Another match, its end notice left open over the board.
+    std::mt19937_64 choices(7);
+    QVERIFY(window()
+                .game()
+                .start({ true, false, "Ann", "Computer", "1 minute", false, true }, 8)
+                .started());
+    const auto previous = window().game().lastReplay();
+    for (int step = 0; step < 20000 && window().game().lastReplay() == previous; ++step)
+        playOneStep(choices);
+    NoticeWindow* endNotice = window().view().openNotice(Notice::FormEnd);
+    QVERIFY(endNotice);
+    auto* analyse = endNotice->findChild<QPushButton*>("Analyse");
+    QVERIFY(analyse);
+    QCOMPARE(analyse->accessibleName(), QString("Analyse this match"));
+    QVERIFY(endNotice->rect().contains(analyse->geometry()));
+    QTest::mouseClick(analyse, Qt::LeftButton);
+    QVERIFY(!window().view().openNotice(Notice::FormEnd));
+    auto* replays = static_cast<ReplaysWindow*>(window().window(GameWindow::replays));
+    QVERIFY(replays);
+    auto* analysis = replays->findChild<AnalysisWindow*>("FormAnalysis");
+    QVERIFY(analysis);
+    // The match just kept, not the one before it.
+    QCOMPARE(analysis->windowTitle(), QString("Analysis: Ann v Computer"));
+    // A replay's end notice offers nothing: its match is no match just kept.
+    QTest::mouseClick(replays->findChild<QPushButton*>("Watch"), Qt::LeftButton);
+    replays->findChild<QSlider*>("Position")
+        ->setValue(static_cast<int>(replays->playback()->length()));
+    NoticeWindow* replayEnd = window().view().openNotice(Notice::FormEnd);
+    QVERIFY(replayEnd);
+    QVERIFY(!replayEnd->findChild<QPushButton*>("Analyse"));
 }
 
 QTEST_MAIN(ReplaysWindowTest)

@@ -65,6 +65,7 @@ void QtMatchView::showNotice(Notice notice)
     window->show();
     if (m_noticesTakeKeys)
         window->activateWindow();
+    m_noticeShown(notice, *window);
 }
 
 NoticeWindow* QtMatchView::openNotice(Notice notice) const

@@ -44,6 +44,11 @@ public:
     // Called after every change the match makes to the board's controls, for what is drawn from
     // them.
     void onBoardChange(std::function<void()> changed) { m_boardChanged = std::move(changed); }
+    // Called each time a notice is shown, with the notice's window.
+    void onNoticeShown(std::function<void(Notice, NoticeWindow&)> shown)
+    {
+        m_noticeShown = std::move(shown);
+    }
 
 private:
     BoardWidget& m_board;
@@ -54,6 +59,7 @@ private:
     // What the match last put in each notice's labels, by label name, for a notice opened later.
     std::array<QMap<QString, QString>, allNotices.size()> m_noticeTexts;
     std::function<void()> m_boardChanged = [] {};
+    std::function<void(Notice, NoticeWindow&)> m_noticeShown = [](Notice, NoticeWindow&) {};
     bool m_noticesTakeKeys = true;
 };
 

@@ -184,6 +184,10 @@ void MainWindow::connectBoard()
         if (m_computer)
             m_computer->showOnBoard(shownMatch().state(), shownComputer());
     });
+    m_view.onNoticeShown([this](Notice notice, NoticeWindow& window) {
+        if (notice == Notice::FormEnd && !m_replayOnBoard.shown())
+            offerAnalysis(window);
+    });
     new KeyboardPlay(*m_board, *this);
     m_kickHint = new KickHint(*m_board, *this, [this]() -> const Match& { return shownMatch(); });
 }
@@ -316,6 +320,26 @@ void MainWindow::openReplays()
     auto* replays
         = new ReplaysWindow(this, m_shown, m_game.saveFolder(), m_replayOnBoard, m_scheduler);
     showOpened(GameWindow::replays, replays);
+}
+
+void MainWindow::offerAnalysis(NoticeWindow& endNotice)
+{
+    if (!m_game.lastReplay() || endNotice.findChild<QPushButton*>("Analyse"))
+        return;
+    auto* analyse = new QPushButton("&Analyse", &endNotice);
+    analyse->setObjectName("Analyse");
+    analyse->setAccessibleName("Analyse this match");
+    // In the top right corner, over the crowd: the words fill the notice below it.
+    analyse->setGeometry(QRect(m_shown.point(1900, 90), m_shown.size(830, 330)));
+    analyse->setFont(font());
+    analyse->show();
+    // The newest replay, first in the list, is the match just kept.
+    connect(analyse, &QPushButton::clicked, this, [this, &endNotice] {
+        endNotice.close();
+        openReplays();
+        if (auto* replays = static_cast<ReplaysWindow*>(window(GameWindow::replays)))
+            replays->analyseChosen();
+    });
 }
 
 const Match& MainWindow::shownMatch() const

@@ -117,6 +117,8 @@ private:
     void openNewGame();
     void openRecords(RecordsPage page);
     void openReplays();
+    // The end notice of a match just kept offers its analysis.
+    void offerAnalysis(NoticeWindow& endNotice);
     // The match the board shows: the one in play, or a replay (whose match is made anew each
     // time it plays from its start).
     const Match& shownMatch() const;

@@ -7,6 +7,7 @@
 #include "ui/widgets/ShownSizeStyle.h"
 #include "ui/widgets/ToolWindowFrame.h"
 #include "ui/widgets/WindowKeys.h"
+#include "ui/windows/AnalysisWindow.h"
 #include "ui/windows/BesideTheBoard.h"
 
 #include <QBoxLayout>
@@ -57,6 +58,7 @@ ReplaysWindow::ReplaysWindow(QWidget* mainWindow, ShownSize shown, const SaveFol
     , m_list(new QTreeWidget(this))
     , m_note(new QLabel(this))
     , m_watch(button(this, shown, "Watch", "&Watch"))
+    , m_analyse(button(this, shown, "Analyse", "&Analyse"))
     , m_pause(button(this, shown, "Pause", "&Pause"))
     , m_nextTurn(button(this, shown, "NextTurn", "&Next Turn"))
     , m_showList(button(this, shown, "List", "&List"))
@@ -149,6 +151,7 @@ void ReplaysWindow::layOutWindow(QPushButton& exit)
 {
     auto* foot = new QHBoxLayout;
     foot->addWidget(m_watch);
+    foot->addWidget(m_analyse);
     foot->addStretch();
     foot->addWidget(&exit);
     auto* layout = new QVBoxLayout(this);
@@ -162,6 +165,7 @@ void ReplaysWindow::layOutWindow(QPushButton& exit)
 void ReplaysWindow::connectControls(QPushButton& exit)
 {
     connect(m_watch, &QPushButton::clicked, this, &ReplaysWindow::watch);
+    connect(m_analyse, &QPushButton::clicked, this, &ReplaysWindow::analyseChosen);
     // Enter on the list comes up to the window's keys; a double click watches too.
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, &ReplaysWindow::watch);
     connect(m_pause, &QPushButton::clicked, this, &ReplaysWindow::pauseOrPlay);
@@ -243,6 +247,34 @@ void ReplaysWindow::watch()
     m_pause->setFocus();
 }
 
+void ReplaysWindow::analyseChosen()
+{
+    const int row = m_list->indexOfTopLevelItem(m_list->currentItem());
+    if (row < 0)
+        return;
+    KeptReplay& kept = m_kept[static_cast<std::size_t>(row)];
+    if (const auto refusal = replayRefusal(m_saveFolder, kept)) {
+        m_note->setText(qString(*refusal));
+        return;
+    }
+    m_note->clear();
+    auto* analysis = new AnalysisWindow(this, m_shown, analyseMatch(*kept.replay));
+    connect(analysis, &AnalysisWindow::kickChosen, this, &ReplaysWindow::goToKick);
+    analysis->show();
+    analysis->activateWindow();
+}
+
+void ReplaysWindow::goToKick(Millis at)
+{
+    if (!m_playback)
+        watch();
+    if (!m_playback)
+        return;
+    m_driver.pause();
+    m_playback->seek(std::max<Millis>(0, at - 1));
+    showState();
+}
+
 void ReplaysWindow::pauseOrPlay()
 {
     if (!m_playback)
@@ -316,6 +348,7 @@ void ReplaysWindow::showList(bool shown)
     m_note->setVisible(shown);
     m_watch->setVisible(shown);
     m_watch->setDefault(shown);
+    m_analyse->setVisible(shown);
     m_playControls->setVisible(watching);
     m_showList->setVisible(!shown);
 }

@@ -36,6 +36,9 @@ public:
     // The replay shown on the board, or null.
     const ReplayPlayback* playback() const { return m_playback.get(); }
     const ReplayDriver& driver() const { return m_driver; }
+    // The replay chosen, the newest when the window opens, weighed kick by kick in a window of its
+    // own, or the sentence that refuses it.
+    void analyseChosen();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -59,6 +62,8 @@ private:
     void nextTurn();
     void seek(int position);
     void stopWatching();
+    // The replay chosen on the board, paused just before the kick at `at` leaves the foot.
+    void goToKick(Millis at);
     // The position, the pause button and the controls that need a replay, as they now stand.
     void showState();
     // The list for choosing, or, while a replay plays, only the controls that play it: a bar
@@ -78,6 +83,7 @@ private:
     QTreeWidget* m_list;
     QLabel* m_note;
     QPushButton* m_watch;
+    QPushButton* m_analyse;
     QPushButton* m_pause;
     QPushButton* m_nextTurn;
     QPushButton* m_showList;
