@@ -73,6 +73,7 @@ private slots:
     void atTwiceTheSizeItNeverCoversTheBoard();
     void aReplayThatDoesNotReproduceItsMatchIsRefusedInOneSentence();
     void analyseChartsTheChanceAndGoesToACostlyKick();
+    void theAnalysisLeavesTheBoardInView();
     void theAnalysisWindowsKeysAndNames();
     void theEndNoticeOffersTheAnalysisOfTheMatchJustKept();
 
@@ -506,6 +507,18 @@ void ReplaysWindowTest::atTwiceTheSizeItNeverCoversTheBoard()
     QCOMPARE(replays->frameGeometry().top(), window().frameGeometry().bottom() + 1 + 4 * 2);
     QTest::mouseClick(replays->findChild<QPushButton*>("List"), Qt::LeftButton);
     QTRY_VERIFY(apart());
+}
+
+void ReplaysWindowTest::theAnalysisLeavesTheBoardInView()
+{
+    const QRect screen = window().screen()->availableGeometry();
+    if (screen.width() < 2560 || screen.height() < 1600)
+        QSKIP("needs a screen of 2560 x 1600, which its own test run gives it");
+    playAMatchToItsEnd(1, false, 4);
+    AnalysisWindow* analysis = analyse(*openReplays());
+    QVERIFY(analysis);
+    QTRY_VERIFY(!analysis->frameGeometry().intersects(window().frameGeometry()));
+    QVERIFY(screen.contains(analysis->frameGeometry()));
 }
 
 void ReplaysWindowTest::analyseChartsTheChanceAndGoesToACostlyKick()

@@ -260,6 +260,8 @@ void ReplaysWindow::analyseChosen()
     m_note->clear();
     auto* analysis = new AnalysisWindow(this, m_shown, analyseMatch(*kept.replay));
     connect(analysis, &AnalysisWindow::kickChosen, this, &ReplaysWindow::goToKick);
+    // Like the replays, the analysis leaves the board it seeks on in view where the screen can.
+    placeBesideMainWindow(*analysis);
     analysis->show();
     analysis->activateWindow();
 }
@@ -362,7 +364,7 @@ void ReplaysWindow::closeEvent(QCloseEvent* event)
 void ReplaysWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    placeBesideMainWindow();
+    placeBesideMainWindow(*this);
 }
 
 bool ReplaysWindow::event(QEvent* event)
@@ -370,25 +372,25 @@ bool ReplaysWindow::event(QEvent* event)
     // The window takes the size of what it shows; it moves to where that size has room.
     if (event->type() == QEvent::LayoutRequest && isVisible()) {
         const bool handled = QWidget::event(event);
-        placeBesideMainWindow();
+        placeBesideMainWindow(*this);
         return handled;
     }
     return QWidget::event(event);
 }
 
-void ReplaysWindow::placeBesideMainWindow()
+void ReplaysWindow::placeBesideMainWindow(QWidget& window)
 {
     const QScreen* screen = m_mainWindow->screen();
     if (!screen)
         return;
     // The frame the window manager adds stands around the window's own size.
-    const QSize frame = frameGeometry().size() - geometry().size();
-    const QSize size = sizeHint().expandedTo(minimumSize()) + frame;
+    const QSize frame = window.frameGeometry().size() - window.geometry().size();
+    const QSize size = window.sizeHint().expandedTo(window.minimumSize()) + frame;
     const BesideTheBoard place = placeBesideTheBoard(
         screen->availableGeometry(), m_mainWindow->frameGeometry(), size, m_shown.pixels(60));
     if (place.board != m_mainWindow->frameGeometry().topLeft())
         m_mainWindow->move(place.board);
-    move(place.window);
+    window.move(place.window);
 }
 
 } // namespace zorbel

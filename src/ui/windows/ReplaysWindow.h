@@ -69,9 +69,10 @@ private:
     // The list for choosing, or, while a replay plays, only the controls that play it: a bar
     // small enough to sit under the board.
     void showList(bool shown);
-    // Under the main window, else beside it, where the screen has room, so that the board stays
-    // in view; the main window moves to make the room where it must.
-    void placeBesideMainWindow();
+    // This window, or the analysis it opens, under the main window, else beside it, where the
+    // screen has room, so that the board stays in view; the main window moves to make the room
+    // where it must.
+    void placeBesideMainWindow(QWidget& window);
 
     QWidget* m_mainWindow;
     ShownSize m_shown;
