@@ -4,9 +4,10 @@
 //   zorbel-assets OUTDIR [--sheet FILE] [--icons DIR]
 //
 // OUTDIR gets pictures/, cursors/, icons/ and sounds/, each file named after its resource, and
-// assets.qrc. Every picture is drawn twice: as designed, and at twice the size for screens of
-// twice the pixels and larger boards, named as Qt names such forms ("pictures/BALL1@2x"). --sheet
-// also writes a contact sheet of every picture, for people to look at.
+// the resource lists pieces.qrc and assets.qrc. Every picture is drawn twice: as designed, and at
+// twice the size for screens of twice the pixels and larger boards, named as Qt names such forms
+// ("pictures/BALL1@2x"). --sheet also writes a contact sheet of every picture, for people to look
+// at.
 // --icons writes the program's icon at each size a desktop asks for, in the hicolor theme's
 // layout (DIR/48x48/apps/zorbel.png), for the install to copy.
 
@@ -29,7 +30,6 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QTextStream>
 
 #include <algorithm>
 #include <cstdio>
@@ -46,6 +46,24 @@ using namespace zorbel::assets;
 struct MadePicture {
     QString path;
     QImage image;
+    bool piece = false; // one of the small pictures as designed, rather than a scene or a double
+};
+
+// A resource list for the resource compiler, naming each file by its resource path.
+class ResourceList {
+public:
+    void add(const QString& path, const QString& file)
+    {
+        m_files += "    <file alias=\"" + path + "\">" + file + "</file>\n";
+    }
+    QByteArray text() const
+    {
+        return ("<RCC>\n  <qresource prefix=\"/\">\n" + m_files + "  </qresource>\n</RCC>\n")
+            .toUtf8();
+    }
+
+private:
+    QString m_files;
 };
 
 QSize sizeOf(const PictureResource& resource)
@@ -267,20 +285,22 @@ int main(int argc, char** argv)
         setDrawingScale(scale);
         addScenes(pictures);
         for (const PictureResource& resource : pictureResources)
-            pictures.push_back({ formPath(resourcePath(resource.picture), scale), draw(resource) });
+            pictures.push_back(
+                { formPath(resourcePath(resource.picture), scale), draw(resource), scale == 1 });
     }
     setDrawingScale(1);
 
-    QString qrc;
-    QTextStream list(&qrc);
-    list << "<RCC>\n  <qresource prefix=\"/\">\n";
+    // The pieces go in a list of their own, so that their bytes lie together in the program: a
+    // start reads most of them, and the system brings in the pages around each byte it reads.
+    ResourceList pieces;
+    ResourceList assets;
     for (const MadePicture& picture : pictures) {
         const QString file = picture.path + ".png";
         if (!picture.image.save(out.filePath(file), "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(out.filePath(file)));
             return 1;
         }
-        list << "    <file alias=\"" << picture.path << "\">" << file << "</file>\n";
+        (picture.piece ? pieces : assets).add(picture.path, file);
     }
     for (const SoundResource& sound : soundResources) {
         const QString name
@@ -292,11 +312,10 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "cannot write %s\n", qPrintable(out.filePath(file)));
             return 1;
         }
-        list << "    <file alias=\"sounds/" << name << "\">" << file << "</file>\n";
+        assets.add("sounds/" + name, file);
     }
-    list << "  </qresource>\n</RCC>\n";
-    list.flush();
-    if (!writeFile(out.filePath("assets.qrc"), qrc.toUtf8()))
+    if (!writeFile(out.filePath("pieces.qrc"), pieces.text())
+        || !writeFile(out.filePath("assets.qrc"), assets.text()))
         return 1;
 
     std::vector<MadePicture> designed;

@@ -63,7 +63,8 @@ long residentKilobytes()
 }
 
 // Shows the window, waits until it is on the screen (exposed: its first frame reached the
-// display), then for the idle half second, and prints the two numbers.
+// display), then three seconds more, by which time the game's start-up track plays and its sound
+// module is in, and prints the two numbers.
 int report(QWidget& window, long long since)
 {
     window.show();
@@ -75,7 +76,7 @@ int report(QWidget& window, long long since)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     const double shownAfter = double(monotonicNanoseconds() - since) / 1e6;
-    QTimer::singleShot(500, qApp, &QCoreApplication::quit);
+    QTimer::singleShot(3000, qApp, &QCoreApplication::quit);
     QCoreApplication::exec();
     std::printf("%.1f %ld\n", shownAfter, residentKilobytes());
     return 0;

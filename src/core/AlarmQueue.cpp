@@ -7,7 +7,10 @@ namespace zorbel {
 void AlarmQueue::add(Millis when, Alarm& alarm)
 {
     remove(alarm);
-    m_calls.push_back({ when, m_nextOrder++, &alarm });
+    // The newest call goes after every call due at the same time, as it was asked for last.
+    const auto place = std::upper_bound(m_calls.begin(), m_calls.end(), when,
+        [](Millis due, const Call& call) { return due < call.when; });
+    m_calls.insert(place, { when, &alarm });
 }
 
 void AlarmQueue::remove(Alarm& alarm)
@@ -15,26 +18,17 @@ void AlarmQueue::remove(Alarm& alarm)
     std::erase_if(m_calls, [&alarm](const Call& call) { return call.alarm == &alarm; });
 }
 
-std::vector<AlarmQueue::Call>::const_iterator AlarmQueue::first() const
-{
-    return std::min_element(m_calls.begin(), m_calls.end(), [](const Call& a, const Call& b) {
-        return a.when != b.when ? a.when < b.when : a.order < b.order;
-    });
-}
-
 std::optional<Millis> AlarmQueue::nextDue() const
 {
-    const auto call = first();
-    return call == m_calls.end() ? std::nullopt : std::optional<Millis>(call->when);
+    return m_calls.empty() ? std::nullopt : std::optional<Millis>(m_calls.front().when);
 }
 
 Alarm* AlarmQueue::takeDue(Millis time)
 {
-    const auto call = first();
-    if (call == m_calls.end() || call->when > time)
+    if (m_calls.empty() || m_calls.front().when > time)
         return nullptr;
-    Alarm* alarm = call->alarm;
-    m_calls.erase(call);
+    Alarm* alarm = m_calls.front().alarm;
+    m_calls.erase(m_calls.begin());
     return alarm;
 }
 

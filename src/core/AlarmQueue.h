@@ -2,14 +2,14 @@
 
 #include "core/Scheduler.h"
 
-#include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace zorbel {
 
 // The pending calls of a scheduler: at most one an alarm, taken in order of due time, ties in the
-// order they were asked for. A window has only a few timers, so a plain list serves.
+// order they were asked for. A window has only a few timers, so a plain list serves, kept in the
+// order the calls are taken.
 class AlarmQueue {
 public:
     // Books the alarm's call, replacing any call it had pending.
@@ -22,12 +22,9 @@ public:
 private:
     struct Call {
         Millis when;
-        std::uint64_t order;
         Alarm* alarm;
     };
-    std::vector<Call>::const_iterator first() const;
 
-    std::uint64_t m_nextOrder = 0;
     std::vector<Call> m_calls;
 };
 

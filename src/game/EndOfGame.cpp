@@ -36,29 +36,30 @@ StartedMatch whoPlayed(const SaveFolder& saveFolder, const StartedMatch& started
 std::optional<RankPointsList> everyonesRankPoints(const SaveFolder& saveFolder, MatchFiles& files,
     const MatchResult& result, const PlayerProfile& updated1, const PlayerProfile& updated2)
 {
-    auto listed = saveFolder.listPlayers();
+    auto listed = saveFolder.listPlayerEntries();
     if (!listed) {
         files.cannotRead(saveFolder.playersFolder());
         return std::nullopt;
     }
-    std::vector<std::string> names = std::move(*listed);
+    std::vector<ListedEntry> players = std::move(*listed);
     for (const std::string& player : { result.name1, result.name2 }) {
-        if (std::ranges::find(names, player) == names.end())
-            names.push_back(player);
+        if (std::ranges::find(players, player, &ListedEntry::name) == players.end())
+            players.push_back({ player });
     }
     RankPointsList rankPoints;
-    for (std::string& name : names) {
-        if (name == result.name1 || name == result.name2) {
-            const int points = name == result.name2 ? updated2.rankPoints : updated1.rankPoints;
-            rankPoints.emplace_back(std::move(name), points);
+    for (ListedEntry& player : players) {
+        if (player.name == result.name1 || player.name == result.name2) {
+            const int points
+                = player.name == result.name2 ? updated2.rankPoints : updated1.rankPoints;
+            rankPoints.emplace_back(std::move(player.name), points);
             continue;
         }
-        const Loaded<PlayerProfile> profile = saveFolder.loadProfile(name);
+        const Loaded<PlayerProfile> profile = saveFolder.loadProfile(player);
         if (profile.state == FileState::unreadable)
-            files.leaveOut(*saveFolder.profileFile(name));
+            files.leaveOut(*saveFolder.profileFile(player.name));
         else // a garbled profile counts as a new one, as the two players' own do
             rankPoints.emplace_back(
-                std::move(name), profile.value.value_or(PlayerProfile {}).rankPoints);
+                std::move(player.name), profile.value.value_or(PlayerProfile {}).rankPoints);
     }
     return rankPoints;
 }

@@ -105,17 +105,27 @@ Entry RealFileSystem::look(const std::filesystem::path& path) const
 
 FileRead RealFileSystem::read(const std::filesystem::path& path, std::size_t limit) const
 {
-    struct stat status { };
-    if (::lstat(path.c_str(), &status) != 0)
+    switch (look(path)) {
+    case Entry::file:
+        return readListedFile(path, limit);
+    case Entry::missing:
+        return { FileRead::Result::missing, {} };
+    default: // never opened, so that a device or a pipe cannot answer the opening
+        return { FileRead::Result::unreadable, {} };
+    }
+}
+
+FileRead RealFileSystem::readListedFile(const std::filesystem::path& path, std::size_t limit) const
+{
+    // O_NOFOLLOW and O_NONBLOCK: a name that is, or was swapped for, a link or a pipe is not
+    // followed and cannot hang the game.
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (file.get() < 0)
         return {
             missingByTheSystem(errno) ? FileRead::Result::missing : FileRead::Result::unreadable, {}
         };
-    if (!S_ISREG(status.st_mode))
-        return { FileRead::Result::unreadable, {} };
-    // O_NOFOLLOW and O_NONBLOCK: a name swapped for a link or a pipe after the look is not followed
-    // and cannot hang the game.
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
+    struct stat status { };
+    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
         return { FileRead::Result::unreadable, {} };
     FileRead result { FileRead::Result::read, {} };
     char buffer[4096];
@@ -233,6 +243,11 @@ std::optional<std::vector<ListedEntry>> FileSystem::listEntries(
         entries.push_back({ std::move(name), kind });
     }
     return entries;
+}
+
+FileRead FileSystem::readListedFile(const std::filesystem::path& path, std::size_t limit) const
+{
+    return read(path, limit);
 }
 
 RealFileSystem& realFileSystem()

@@ -64,6 +64,9 @@ public:
     // The bytes of a regular file of at most `limit` bytes. Anything else that stands under the
     // name (a folder, a link, a pipe, a device) is never opened and counts as unreadable.
     virtual FileRead read(const std::filesystem::path& path, std::size_t limit) const = 0;
+    // `read` of a name the folder's listing called a regular file: what stands under it is found
+    // on opening it, without a look first, and anything but a regular file is still refused.
+    virtual FileRead readListedFile(const std::filesystem::path& path, std::size_t limit) const;
     // The names in the folder; nothing when it cannot be listed.
     virtual std::optional<std::vector<std::string>> list(
         const std::filesystem::path& folder) const = 0;
@@ -95,6 +98,7 @@ class RealFileSystem final : public FileSystem {
 public:
     Entry look(const std::filesystem::path& path) const override;
     FileRead read(const std::filesystem::path& path, std::size_t limit) const override;
+    FileRead readListedFile(const std::filesystem::path& path, std::size_t limit) const override;
     std::optional<std::vector<std::string>> list(
         const std::filesystem::path& folder) const override;
     // The kinds as the folder's listing reports them, with a look only where it cannot tell.

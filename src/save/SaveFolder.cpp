@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <tuple>
 #include <utility>
 
 namespace zorbel {
@@ -12,28 +13,29 @@ namespace {
 // Puts the names in the order of a list of players: without regard to case, then, for names that
 // differ only in case, by their exact bytes. Each name's folded form is made once, not at every
 // comparison.
-void sortAsPlayers(std::vector<std::string>& names)
+void sortAsPlayers(std::vector<ListedEntry>& players)
 {
-    std::vector<std::pair<std::string, std::string>> keyed; // folded, as written
-    keyed.reserve(names.size());
-    for (std::string& name : names) {
-        std::string folded = name;
+    std::vector<std::pair<std::string, ListedEntry>> keyed; // folded name, as listed
+    keyed.reserve(players.size());
+    for (ListedEntry& player : players) {
+        std::string folded = player.name;
         for (char& byte : folded)
             byte = static_cast<char>(std::tolower(static_cast<unsigned char>(byte)));
-        keyed.emplace_back(std::move(folded), std::move(name));
+        keyed.emplace_back(std::move(folded), std::move(player));
     }
     // Strings compare their bytes as unsigned, as the folded bytes compared one by one would.
-    std::ranges::sort(keyed);
-    for (std::size_t i = 0; i < names.size(); ++i)
-        names[i] = std::move(keyed[i].second);
+    std::ranges::sort(keyed, [](const auto& a, const auto& b) {
+        return std::tie(a.first, a.second.name) < std::tie(b.first, b.second.name);
+    });
+    for (std::size_t i = 0; i < players.size(); ++i)
+        players[i] = std::move(keyed[i].second);
 }
 
 // `isEmpty` tells the files that hold nothing by design (an empty table) from garbled ones.
 template <typename Parse>
-auto load(const FileSystem& fileSystem, const std::filesystem::path& path, Parse parse,
-    bool (*isEmpty)(std::string_view) = nullptr) -> Loaded<typename decltype(parse(""))::value_type>
+auto parsed(const FileRead& file, Parse parse, bool (*isEmpty)(std::string_view) = nullptr)
+    -> Loaded<typename decltype(parse(""))::value_type>
 {
-    const FileRead file = fileSystem.read(path, largestSaveFile);
     switch (file.result) {
     case FileRead::Result::missing:
         return {};
@@ -47,6 +49,13 @@ auto load(const FileSystem& fileSystem, const std::filesystem::path& path, Parse
     auto value = parse(file.bytes);
     const bool valid = value || (isEmpty && isEmpty(file.bytes));
     return { valid ? FileState::valid : FileState::garbled, std::move(value) };
+}
+
+template <typename Parse>
+auto load(const FileSystem& fileSystem, const std::filesystem::path& path, Parse parse,
+    bool (*isEmpty)(std::string_view) = nullptr)
+{
+    return parsed(fileSystem.read(path, largestSaveFile), parse, isEmpty);
 }
 } // namespace
 
@@ -150,18 +159,27 @@ std::vector<std::string> SaveFolder::players() const
 
 std::optional<std::vector<std::string>> SaveFolder::listPlayers() const
 {
+    auto players = listPlayerEntries();
+    if (!players)
+        return std::nullopt;
+    std::vector<std::string> names;
+    names.reserve(players->size());
+    for (ListedEntry& player : *players)
+        names.push_back(std::move(player.name));
+    return names;
+}
+
+std::optional<std::vector<ListedEntry>> SaveFolder::listPlayerEntries() const
+{
     auto entries = m_fileSystem.listEntries(playersFolder());
     if (!entries)
         return std::nullopt;
-    std::vector<std::string> names;
-    names.reserve(entries->size());
-    for (ListedEntry& entry : *entries) {
-        if (entry.kind != Entry::folder && !playerNameProblem(entry.name))
-            names.push_back(std::move(entry.name));
-    }
+    std::erase_if(*entries, [](const ListedEntry& entry) {
+        return entry.kind == Entry::folder || playerNameProblem(entry.name);
+    });
     // The file system's own order is a hash on some systems and differs between machines.
-    sortAsPlayers(names);
-    return names;
+    sortAsPlayers(*entries);
+    return entries;
 }
 
 std::optional<std::filesystem::path> SaveFolder::profileFile(std::string_view name) const
@@ -181,6 +199,15 @@ Loaded<PlayerProfile> SaveFolder::loadProfile(std::string_view name) const
 {
     const auto path = profileFile(name);
     return path ? load(m_fileSystem, *path, parseProfile) : Loaded<PlayerProfile> {};
+}
+
+Loaded<PlayerProfile> SaveFolder::loadProfile(const ListedEntry& player) const
+{
+    if (player.kind != Entry::file)
+        return loadProfile(player.name);
+    const auto path = profileFile(player.name);
+    return path ? parsed(m_fileSystem.readListedFile(*path, largestSaveFile), parseProfile)
+                : Loaded<PlayerProfile> {};
 }
 
 Loaded<SavedSetup> SaveFolder::loadSetup() const

@@ -117,11 +117,16 @@ public:
     std::vector<std::string> players() const;
     // The players as above; nothing when the players folder cannot be listed.
     std::optional<std::vector<std::string>> listPlayers() const;
+    // The players as above, each with what the listing found under the name.
+    std::optional<std::vector<ListedEntry>> listPlayerEntries() const;
     // What stands in the players folder under the name; `missing` for a name that cannot be a
     // player's.
     Entry lookAtPlayer(std::string_view name) const;
 
     Loaded<PlayerProfile> loadProfile(std::string_view name) const;
+    // The profile of a player as the players folder's listing found it: as `loadProfile`, but a
+    // regular file is opened without another look.
+    Loaded<PlayerProfile> loadProfile(const ListedEntry& player) const;
     Loaded<SavedSetup> loadSetup() const;
     Loaded<HighScoreTable> loadHighScores() const;
     Loaded<RecordTable> loadRecords() const;

@@ -207,6 +207,43 @@ TEST_F(SaveFolderTest, TheListingTellsWhatStandsUnderEachNameAsALookWould)
     EXPECT_FALSE(save.fileSystem().listEntries(save.playersFolder() / "Ann"));
 }
 
+TEST_F(SaveFolderTest, AListedProfileLoadsAsOneLookedUpByName)
+{
+    save.prepare();
+    ASSERT_TRUE(writeProfile(save, "Ann", PlayerProfile { 300, 351 }));
+    put(save.playersFolder() / "Bob", "100\r\nnot a number\r\n");
+    put(save.playersFolder() / "Cy", std::string(largestSaveFile + 1, '1'));
+    for (const auto& kind : notAFile)
+        kind.make(save.playersFolder() / kind.what);
+    const auto listed = save.listPlayerEntries();
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(listed->size(), 5u);
+    for (const ListedEntry& player : *listed) {
+        SCOPED_TRACE(player.name);
+        const Loaded<PlayerProfile> byName = save.loadProfile(player.name);
+        const Loaded<PlayerProfile> asListed = save.loadProfile(player);
+        EXPECT_EQ(asListed.state, byName.state);
+        EXPECT_EQ(asListed.value, byName.value);
+    }
+}
+
+TEST_F(SaveFolderTest, AProfileChangedSinceTheListingIsReadAsItNowStands)
+{
+    // A regular file when listed, then gone, or swapped for a link or a pipe, which is never
+    // followed nor read.
+    save.prepare();
+    put(program.path() / "elsewhere", "kept");
+    const ListedEntry listed { "Ann", Entry::file };
+    EXPECT_EQ(save.loadProfile(listed).state, FileState::missing);
+    for (const auto& kind : notAFile) {
+        SCOPED_TRACE(kind.what);
+        kind.make(save.playersFolder() / "Ann");
+        EXPECT_EQ(save.loadProfile(listed).state, FileState::unreadable);
+        fs::remove(save.playersFolder() / "Ann");
+    }
+    EXPECT_EQ(contentOf(program.path() / "elsewhere"), "kept");
+}
+
 TEST_F(SaveFolderTest, AGarbledFileIsSetAsideOnlyInPlainFolders)
 {
     save.prepare();

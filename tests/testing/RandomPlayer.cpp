@@ -1,6 +1,7 @@
 #include "testing/RandomPlayer.h"
 
-#include <vector>
+#include <array>
+#include <iterator>
 
 namespace zorbel {
 
@@ -21,22 +22,25 @@ RandomPlayer::RandomPlayer(
 
 void RandomPlayer::step()
 {
-    std::vector<Control> offered;
+    // Gathered in place: a step runs thousands of times a match, and a list on the heap would
+    // weigh on the benchmarks that play whole matches.
+    std::array<Control, std::size(clickable)> offered {};
+    std::size_t offeredCount = 0;
     for (Control control : clickable) {
         const RecordingView::ControlState& shown = m_view.control(control);
         if (shown.enabled && shown.visible)
-            offered.push_back(control);
+            offered[offeredCount++] = control;
     }
     auto chance = [this](int outOf) {
         return std::uniform_int_distribution<int>(1, outOf)(m_choices) == 1;
     };
-    if (offered.empty() || chance(4)) {
+    if (offeredCount == 0 || chance(4)) {
         // Mostly short waits; one in twenty long enough to lose the ball on time.
         const int longest = chance(20) ? 12000 : 700;
         m_scheduler.advance(std::uniform_int_distribution<int>(1, longest)(m_choices));
         return;
     }
-    const auto pick = std::uniform_int_distribution<std::size_t>(0, offered.size() - 1)(m_choices);
+    const auto pick = std::uniform_int_distribution<std::size_t>(0, offeredCount - 1)(m_choices);
     m_match.click(offered[pick]);
 }
 

@@ -6,6 +6,7 @@
 #include "ui/board/GoalArrows.h"
 #include "ui/board/PossessionFrame.h"
 #include "ui/main/MainMenu.h"
+#include "ui/platform/AudioModuleChannel.h"
 #include "ui/widgets/FittedText.h"
 #include "ui/widgets/PrintSurface.h"
 #include "ui/widgets/ShownSize.h"
@@ -54,6 +55,7 @@ private slots:
     void aClickOnABackgroundLeavesTheCheckMarkOnDefault();
     void exitStopsTheSound();
     void theStartUpWindowTellsWhatTheGameIs();
+    void theSoundModuleWaitsForTheBoardsFirstFrame();
 
 private:
     BoardControl* control(Control c) { return m_window->board().control(c); }
@@ -533,6 +535,22 @@ void MainWindowTest::theStartUpWindowTellsWhatTheGameIs()
     m_window->adoptWindow(GameWindow::start, start);
     m_window->activated();
     QTRY_VERIFY(!start);
+}
+
+// The start-up track waits for the board's first frame on the screen, and the sound module, with
+// Qt Multimedia, waits for the track: neither holds up the window the player waits to see.
+void MainWindowTest::theSoundModuleWaitsForTheBoardsFirstFrame()
+{
+    AudioModuleChannel audio(ZORBEL_AUDIO_MODULE_FILE);
+    TemporaryFolder folder;
+    VirtualScheduler scheduler;
+    SeededRandom random { 5, SeededRandom::Reseeding::Never };
+    const FixedDate date { "13/12/2026" };
+    MainWindow window(scheduler, random, audio, folder.path(), date);
+    QVERIFY(!audio.loaded());
+    window.show();
+    QVERIFY(QTest::qWaitFor([&window] { return window.firstFrameShown(); }));
+    QVERIFY(audio.loaded());
 }
 
 QTEST_MAIN(MainWindowTest)

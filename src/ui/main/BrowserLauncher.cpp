@@ -39,10 +39,9 @@ BrowserLook gameLook(ShownSize shown)
         = { { "Back", Picture::toolBack }, { "Forward", Picture::toolForward },
               { "Stop", Picture::toolStop }, { "Refresh", Picture::toolRefresh },
               { "Home", Picture::toolHome }, { "Search", Picture::toolSearch } };
-    BrowserLook look { QIcon(resourceFile(Picture::appIcon)), {},
-        gameFont(shown, "MS Sans Serif", 8) };
+    BrowserLook look { resourceIcon(Picture::appIcon), {}, gameFont(shown, "MS Sans Serif", 8) };
     for (const auto& [key, picture] : buttons)
-        look.toolbarIcons.insert(key, QIcon(resourceFile(picture)));
+        look.toolbarIcons.insert(key, resourceIcon(picture));
     return look;
 }
 } // namespace
@@ -110,7 +109,7 @@ QWidget* BrowserLauncher::cannotStart(const QString& line, ShownSize shown) cons
     window->setObjectName("MDIForm1");
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(" Zorbel Web Browser");
-    window->setWindowIcon(QIcon(resourceFile(Picture::appIcon)));
+    window->setWindowIcon(resourceIcon(Picture::appIcon));
     auto* text = new QLabel(line, window);
     text->setObjectName("lblCannotStart");
     text->setFont(gameFont(shown, "MS Sans Serif", 8));

@@ -129,7 +129,7 @@ void MainWindow::afterFirstFrame()
 {
     // The start-up track plays on while the player looks at the board.
     m_sound.play(Sound::startUpTune);
-    setWindowIcon(QIcon(resourceFile(Picture::appIcon)));
+    setWindowIcon(resourceIcon(Picture::appIcon));
     m_firstFrameShown = true;
 }
 

@@ -1,5 +1,8 @@
 #include "ui/platform/ResourceFiles.h"
 
+#include <QGuiApplication>
+#include <QPixmap>
+
 namespace zorbel {
 
 QString resourceFile(Picture picture)
@@ -26,6 +29,15 @@ QString soundFile(Sound sound)
 QString doubleSizeFile(const QString& file)
 {
     return file + "@2x";
+}
+
+QIcon resourceIcon(Picture picture)
+{
+    const QString file = resourceFile(picture);
+    QIcon icon { QPixmap(file) };
+    if (qGuiApp->devicePixelRatio() > 1)
+        icon.addPixmap(QPixmap(doubleSizeFile(file)));
+    return icon;
 }
 
 } // namespace zorbel
