@@ -105,16 +105,32 @@ AnalysisWindow::AnalysisWindow(QWidget* parent, ShownSize shown, MatchAnalysis a
     totals->setObjectName("Totals");
     totals->setAccessibleName("Totals");
     buildCostliestList();
+    buildKickLabels();
+    auto* close = button(this, shown, "Close", "&Close");
+    layOut(chart, { summary, totals, m_costliest }, close);
+    connectControls(*close);
+
+    if (m_costliest->topLevelItemCount() > 0)
+        m_costliest->setCurrentItem(m_costliest->topLevelItem(0));
+    showChosenKick();
+    m_costliest->setFocus();
+}
+
+void AnalysisWindow::buildKickLabels()
+{
     for (QLabel* kick : { m_chosen, m_best }) {
         kick->setFrameShape(QFrame::Box);
-        kick->setMinimumWidth(shown.size(5400, 0).width());
+        kick->setMinimumWidth(m_shown.size(5400, 0).width());
     }
     m_chosen->setObjectName("ChosenKick");
     m_chosen->setAccessibleName("Kick chosen");
     m_best->setObjectName("BestKick");
     m_best->setAccessibleName("Best kick");
-    auto* close = button(this, shown, "Close", "&Close");
+}
 
+void AnalysisWindow::layOut(
+    QWidget* chart, std::initializer_list<QWidget*> under, QPushButton* close)
+{
     auto* sideBySide = new QHBoxLayout;
     sideBySide->addWidget(m_chosen);
     sideBySide->addWidget(m_best);
@@ -124,68 +140,30 @@ AnalysisWindow::AnalysisWindow(QWidget* parent, ShownSize shown, MatchAnalysis a
     foot->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(chart, 1);
-    layout->addWidget(summary);
-    layout->addWidget(totals);
-    layout->addWidget(m_costliest);
+    for (QWidget* widget : under)
+        layout->addWidget(widget);
     layout->addLayout(sideBySide);
     layout->addLayout(foot);
+}
 
+void AnalysisWindow::connectControls(QPushButton& close)
+{
     connect(m_goToKick, &QPushButton::clicked, this, &AnalysisWindow::goToKick);
     connect(m_costliest, &QTreeWidget::itemDoubleClicked, this, &AnalysisWindow::goToKick);
     connect(m_costliest, &QTreeWidget::currentItemChanged, this, &AnalysisWindow::showChosenKick);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(&close, &QPushButton::clicked, this, &QWidget::close);
     m_goToKick->setDefault(true);
     new WindowKeys(
         *this, [this] { QWidget::close(); }, [this] { goToKick(); });
     new FocusFrame(*this, m_shown);
-
-    if (m_costliest->topLevelItemCount() > 0)
-        m_costliest->setCurrentItem(m_costliest->topLevelItem(0));
-    showChosenKick();
-    m_costliest->setFocus();
 }
 
 QWidget* AnalysisWindow::buildChart()
 {
-    std::vector<QPointF> curve;
-    for (const ChancePoint& point : m_analysis.chances)
-        curve.emplace_back(point.minutesGone, point.chance * 100);
     auto* chart = new QChart;
-    chart->addSeries(
-        seriesOf<QLineSeries>(qString(m_analysis.names[0] + "'s chance to win"), curve));
-    for (int scorer : { 1, 2 }) {
-        std::vector<QPointF> goals;
-        for (const GoalMark& goal : m_analysis.goals) {
-            if (goal.scorer == scorer)
-                goals.emplace_back(goal.minutesGone, chanceAt(m_analysis, goal.minutesGone) * 100);
-        }
-        chart->addSeries(
-            seriesOf<QScatterSeries>(qString("Goals by " + m_analysis.names[scorer - 1]), goals));
-    }
-    // A line down the chart at each quarter's end, named once in the legend.
-    for (const double end : m_analysis.quarterEnds) {
-        auto* line = seriesOf<QLineSeries>("Quarter ends", { { end, 0 }, { end, 100 } });
-        line->setPen(QPen(Qt::gray, 1, Qt::DashLine));
-        chart->addSeries(line);
-        if (end != m_analysis.quarterEnds.front())
-            chart->legend()->markers(line).front()->setVisible(false);
-    }
-
-    auto* minutes = new QValueAxis;
-    minutes->setTitleText("Minutes of the match");
-    minutes->setRange(0, m_analysis.quarterEnds.back());
-    minutes->setTickCount(static_cast<int>(m_analysis.quarterEnds.size()) + 1);
-    minutes->setLabelFormat("%.0f");
-    auto* chance = new QValueAxis;
-    chance->setTitleText("Chance to win (%)");
-    chance->setRange(0, 100);
-    chance->setLabelFormat("%.0f");
-    chart->addAxis(minutes, Qt::AlignBottom);
-    chart->addAxis(chance, Qt::AlignLeft);
-    for (QAbstractSeries* series : chart->series()) {
-        series->attachAxis(minutes);
-        series->attachAxis(chance);
-    }
+    addChanceAndGoals(*chart);
+    addQuarterEnds(*chart);
+    addAxes(*chart);
     chart->legend()->setAlignment(Qt::AlignBottom);
 
     auto* view = new QChartView(chart, this);
@@ -195,6 +173,55 @@ QWidget* AnalysisWindow::buildChart()
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumSize(m_shown.size(11000, 4800));
     return view;
+}
+
+void AnalysisWindow::addChanceAndGoals(QChart& chart) const
+{
+    std::vector<QPointF> curve;
+    for (const ChancePoint& point : m_analysis.chances)
+        curve.emplace_back(point.minutesGone, point.chance * 100);
+    chart.addSeries(
+        seriesOf<QLineSeries>(qString(m_analysis.names[0] + "'s chance to win"), curve));
+    for (int scorer : { 1, 2 }) {
+        std::vector<QPointF> goals;
+        for (const GoalMark& goal : m_analysis.goals) {
+            if (goal.scorer == scorer)
+                goals.emplace_back(goal.minutesGone, chanceAt(m_analysis, goal.minutesGone) * 100);
+        }
+        chart.addSeries(
+            seriesOf<QScatterSeries>(qString("Goals by " + m_analysis.names[scorer - 1]), goals));
+    }
+}
+
+void AnalysisWindow::addQuarterEnds(QChart& chart) const
+{
+    // A line down the chart at each quarter's end, named once in the legend.
+    for (const double end : m_analysis.quarterEnds) {
+        auto* line = seriesOf<QLineSeries>("Quarter ends", { { end, 0 }, { end, 100 } });
+        line->setPen(QPen(Qt::gray, 1, Qt::DashLine));
+        chart.addSeries(line);
+        if (end != m_analysis.quarterEnds.front())
+            chart.legend()->markers(line).front()->setVisible(false);
+    }
+}
+
+void AnalysisWindow::addAxes(QChart& chart) const
+{
+    auto* minutes = new QValueAxis;
+    minutes->setTitleText("Minutes of the match");
+    minutes->setRange(0, m_analysis.quarterEnds.back());
+    minutes->setTickCount(static_cast<int>(m_analysis.quarterEnds.size()) + 1);
+    minutes->setLabelFormat("%.0f");
+    auto* chance = new QValueAxis;
+    chance->setTitleText("Chance to win (%)");
+    chance->setRange(0, 100);
+    chance->setLabelFormat("%.0f");
+    chart.addAxis(minutes, Qt::AlignBottom);
+    chart.addAxis(chance, Qt::AlignLeft);
+    for (QAbstractSeries* series : chart.series()) {
+        series->attachAxis(minutes);
+        series->attachAxis(chance);
+    }
 }
 
 void AnalysisWindow::buildCostliestList()

@@ -5,6 +5,9 @@
 
 #include <QWidget>
 
+#include <initializer_list>
+
+class QChart;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
@@ -29,7 +32,15 @@ signals:
 
 private:
     QWidget* buildChart();
+    void addChanceAndGoals(QChart& chart) const;
+    void addQuarterEnds(QChart& chart) const;
+    void addAxes(QChart& chart) const;
     void buildCostliestList();
+    void buildKickLabels();
+    // The chart, which takes the height to spare, the widgets under it, the two kicks side by
+    // side, and the buttons.
+    void layOut(QWidget* chart, std::initializer_list<QWidget*> under, QPushButton* close);
+    void connectControls(QPushButton& close);
     void showChosenKick();
     void goToKick();
 
