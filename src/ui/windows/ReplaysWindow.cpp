@@ -218,17 +218,26 @@ void ReplaysWindow::listReplays()
     m_list->setFocus();
 }
 
-void ReplaysWindow::watch()
+KeptReplay* ReplaysWindow::chosenReplay()
 {
     const int row = m_list->indexOfTopLevelItem(m_list->currentItem());
     if (row < 0)
-        return;
+        return nullptr;
     KeptReplay& kept = m_kept[static_cast<std::size_t>(row)];
     if (const auto refusal = replayRefusal(m_saveFolder, kept)) {
         m_note->setText(qString(*refusal));
-        return;
+        return nullptr;
     }
     m_note->clear();
+    return &kept;
+}
+
+void ReplaysWindow::watch()
+{
+    KeptReplay* chosen = chosenReplay();
+    if (!chosen)
+        return;
+    const KeptReplay& kept = *chosen;
     // From one replay straight to the next: the match in play stays aside between them.
     auto next = std::make_unique<ReplayPlayback>(*kept.replay);
     m_driver.drive(nullptr);
@@ -249,15 +258,10 @@ void ReplaysWindow::watch()
 
 void ReplaysWindow::analyseChosen()
 {
-    const int row = m_list->indexOfTopLevelItem(m_list->currentItem());
-    if (row < 0)
+    KeptReplay* chosen = chosenReplay();
+    if (!chosen)
         return;
-    KeptReplay& kept = m_kept[static_cast<std::size_t>(row)];
-    if (const auto refusal = replayRefusal(m_saveFolder, kept)) {
-        m_note->setText(qString(*refusal));
-        return;
-    }
-    m_note->clear();
+    const KeptReplay& kept = *chosen;
     auto* analysis = new AnalysisWindow(this, m_shown, analyseMatch(*kept.replay));
     connect(analysis, &AnalysisWindow::kickChosen, this, &ReplaysWindow::goToKick);
     // Like the replays, the analysis leaves the board it seeks on in view where the screen can.

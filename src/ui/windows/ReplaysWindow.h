@@ -57,6 +57,9 @@ private:
 
     void listReplays();
     // The chosen replay on the board from its start, or the sentence that refuses it.
+    // The replay chosen in the list when it can be played, else nothing, with the note saying
+    // why where it cannot.
+    KeptReplay* chosenReplay();
     void watch();
     void pauseOrPlay();
     void nextTurn();
